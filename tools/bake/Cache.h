@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Error.h"
+
+#include <functional>
+
+namespace bake {
+
+/// Keeps slow results (rendered sprites, sounds) by key. Several bakes may share one folder at the same time.
+class Cache {
+public:
+    explicit Cache(fs::path folder) : m_folder(std::move(folder)) {}
+
+    /// The user's cache folder, which all checkouts and build presets share.
+    static fs::path defaultFolder();
+
+    /// The bytes kept for a key, which must be a digest of everything that `make` depends on.
+    std::string fetch(const std::string& key, const std::function<std::string()>& make) const;
+
+private:
+    fs::path m_folder;
+};
+
+} // namespace bake

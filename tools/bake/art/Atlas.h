@@ -1,0 +1,20 @@
+#pragma once
+
+#include "bake/Error.h"
+
+namespace bake {
+
+class Cache;
+class Output;
+
+/// Bakes each folder of `artFolder` to the pages art/<folder>_<n>.qoi, and lists all sprites in art/index.tsv:
+///
+///     name page  x y w h  left top width height  pivotX pivotY  density  borderL borderT borderR borderB
+///
+/// x, y, w and h are the trimmed pixels on the page, left and top their place in the untrimmed width x height.
+void bakeArt(const fs::path& artFolder, const Cache& cache, Output& output);
+
+/// Writes a PNG that shows the sprites whose names start with `prefix`, each with its name.
+void writePreview(const fs::path& atlasFolder, const std::string& prefix, const Cache& cache, const fs::path& png);
+
+} // namespace bake
