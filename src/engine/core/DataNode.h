@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Content.h"
+#include "engine/core/Math.h"
+
+#include <initializer_list>
+#include <memory>
+#include <variant>
+
+namespace rivet {
+
+/// A value of a TOML document that knows its file and line. Whatever does not fit throws ContentError.
+class DataNode {
+public:
+  /// From baked content, such as "config/map.toml".
+  static DataNode load(std::string_view relative);
+  static DataNode parse(std::string_view text, std::string fileName);
+
+  /// The name that it has in its table.
+  const std::string& key() const { return key_; }
+  bool isText() const { return std::holds_alternative<std::string>(value_); }
+  bool isNumber() const { return std::holds_alternative<double>(value_); }
+  bool isList() const { return std::holds_alternative<List>(value_); }
+  bool isTable() const { return std::holds_alternative<Table>(value_); }
+
+  /// Null when the table lacks it.
+  const DataNode* find(std::string_view key) const;
+  const DataNode& operator[](std::string_view key) const;
+
+  /// The items of a list or the entries of a table, in the file's order.
+  const std::vector<DataNode>& items() const;
+  /// The same of an entry that may be absent.
+  const std::vector<DataNode>& items(std::string_view key) const;
+
+  /// bool, int, float, double, std::string, Vec2 (`[x, y]`) or Color ("#rrggbb" or "#rrggbbaa").
+  template <class T> T as() const;
+  template <class T> T get(std::string_view key) const { return (*this)[key].as<T>(); }
+  template <class T> T get(std::string_view key, T fallback) const {
+    const DataNode* entry = find(key);
+    return entry ? entry->as<T>() : fallback;
+  }
+  /// Empty when the entry is absent.
+  template <class T> std::vector<T> list(std::string_view key) const {
+    std::vector<T> values;
+    for (const DataNode& item : items(key))
+      values.push_back(item.as<T>());
+    return values;
+  }
+
+  /// Catches misspelt keys.
+  void allowOnly(std::initializer_list<std::string_view> keys) const;
+  [[noreturn]] void fail(std::string_view reason) const;
+
+private:
+  friend struct TomlReader;
+  struct List {};
+  struct Table {};
+
+  std::shared_ptr<const std::string> file_;
+  int line_ = 0;
+  std::string key_;
+  std::variant<Table, List, bool, double, std::string> value_{Table{}};
+  std::vector<DataNode> items_;
+};
+
+template <> bool DataNode::as() const;
+template <> int DataNode::as() const;
+template <> float DataNode::as() const;
+template <> double DataNode::as() const;
+template <> std::string DataNode::as() const;
+template <> Vec2 DataNode::as() const;
+template <> Color DataNode::as() const;
+
+} // namespace rivet

@@ -1,0 +1,84 @@
+#include "engine/core/World.h"
+
+#include "engine/core/HookLists.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Scheduler.h"
+
+#include <stdexcept>
+
+namespace rivet {
+namespace {
+
+template <class Work> void logFailureOf(const Work& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    logError("{}", error.what());
+  }
+}
+
+} // namespace
+
+World* World::current_ = nullptr;
+
+World::World(WorldOptions worldOptions)
+    : options(std::move(worldOptions)), random(options.seed), hooks_(std::make_unique<HookLists>()),
+      scheduler_(std::make_unique<Scheduler>(time)), scenes_(std::make_unique<Scenes>()) {
+  if (current_)
+    throw std::logic_error("there is a world already");
+  current_ = this;
+}
+
+World::~World() {
+  scenes_->destroyEverything();
+  while (!services_.empty()) {
+    const auto last = std::move(services_.back());
+    services_.pop_back();
+    std::ranges::replace(serviceByIndex_, last.get(), nullptr);
+  }
+  current_ = nullptr;
+}
+
+void World::frame(const Action& draw) {
+  time.advance();
+  run(Phase::Input);
+  run(Phase::Pointer);
+  if (time.delta() > 0) {
+    hooks_->step();
+    run(Phase::Physics);
+    scheduler_->resumeAfterStep();
+  }
+  hooks_->update();
+  scheduler_->resumeAfterUpdate();
+  run(Phase::Animate);
+  hooks_->lateUpdate();
+  run(Phase::Present);
+  if (draw)
+    logFailureOf(draw);
+  scheduler_->resumeAtEndOfFrame();
+  scenes_->carryOutDestructions();
+  logFailureOf([this] { scenes_->carryOutLoads(); });
+}
+
+void World::run(Phase which) { logFailureOf(phase(which)); }
+
+void World::quit() {
+  if (!std::exchange(hasQuit_, true))
+    logFailureOf(quitting);
+}
+
+std::size_t World::newServiceIndex() {
+  static std::size_t count = 0;
+  return count++;
+}
+
+void World::addService(std::size_t index, std::shared_ptr<void> service) {
+  serviceByIndex_.resize(std::max(serviceByIndex_.size(), index + 1));
+  serviceByIndex_[index] = service.get();
+  services_.push_back(std::move(service));
+}
+
+Scenes& scenes() { return world().scenes(); }
+
+} // namespace rivet
