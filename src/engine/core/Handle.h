@@ -41,8 +41,7 @@ public:
   }
   Handle(T& target) : Handle(&target) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Handle(const Handle<U>& other) : Handle(other.get()) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other) : Handle(other.get()) {}
 
   T* get() const { return target_ && Tracked::generations_[slot_] == generation_ ? target_ : nullptr; }
   operator T*() const { return get(); }

@@ -35,9 +35,9 @@ TEST_F(RoutineTest, WaitsTakeTheirFrames) {
     Wait wait;
     float scale;
     int frames;
-  } cases[] = {{nextFrame(), 0, 1},          {waitSeconds(0.1f), 1, 6}, {waitSeconds(1), 0.5f, 120},
+  } cases[] = {{nextFrame(), 0, 1},           {waitSeconds(0.1f), 1, 6}, {waitSeconds(1), 0.5f, 120},
                {waitRealSeconds(0.5), 0, 30}, {waitSeconds(0), 1, 1},    {nextStep(), 1, 1},
-               {nextStep(), 0, 200},         {waitSeconds(0.1), 0, 200}};
+               {nextStep(), 0, 200},          {waitSeconds(0.1), 0, 200}};
   for (const auto& [wait, scale, frames] : cases) {
     world().time.scale = scale;
     const RunningRoutine routine = host->after(wait, [] {});
@@ -51,7 +51,7 @@ TEST_F(RoutineTest, WaitsTakeTheirFrames) {
 TEST_F(RoutineTest, ARoutineMayEndItselfInEveryWay) {
   const std::function<void(Component&)> endings[] = {
       [](Component& c) { c.object().destroy(); }, [](Component& c) { c.destroy(); },
-      [](Component& c) { c.stopRoutines(); },     [](Component&) { scenes().load("empty"); },
+      [](Component& c) { c.stopRoutines(); }, [](Component&) { scenes().load("empty"); },
       [](Component& c) {
         c.object().setActive(false);
         c.object().setActive(true);
