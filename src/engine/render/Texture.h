@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+
+namespace rivet {
+
+/// A picture that can be drawn. It needs no display: a window takes its own copy when it first draws it.
+/// It must outlive the picture that it is drawn in, and texels already drawn in that picture must not change.
+class Texture {
+public:
+  explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  IVec2 size() const { return bitmap_.size; }
+  const Bitmap& bitmap() const { return bitmap_; }
+  void update(const Bitmap& part, IVec2 topLeft);
+
+  /// A place (0..1) where it is plain white, if it has one. Plain colour then batches with it.
+  std::optional<Vec2> whiteSpot;
+
+private:
+  friend class WindowTarget;
+
+  Bitmap bitmap_;
+  mutable std::shared_ptr<void> uploaded_;
+  /// The texels changed since the upload.
+  mutable std::optional<Rect> stale_;
+};
+
+} // namespace rivet
