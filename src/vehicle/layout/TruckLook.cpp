@@ -1,0 +1,94 @@
+#include "vehicle/layout/TruckLook.h"
+
+#include "engine/core/DataNode.h"
+
+#include <fmt/core.h>
+
+namespace rivet {
+namespace {
+
+constexpr std::string_view kFolder = "config/trucks";
+constexpr std::size_t kMaxColliderPoints = 8;
+
+template <class T> T oneOf(const DataNode& node, std::initializer_list<std::pair<std::string_view, T>> choices) {
+  const auto word = node.as<std::string>();
+  for (const auto& [name, value] : choices)
+    if (name == word)
+      return value;
+  node.fail(fmt::format("unknown value \"{}\"", word));
+}
+
+TruckLook::Part readPart(const DataNode& node) {
+  node.allowOnly({"sprite", "at"});
+  return {node.get<std::string>("sprite"), node.get<Vec2>("at")};
+}
+
+TruckLook::Wheels readWheels(const DataNode& node) {
+  node.allowOnly({"sprite", "radius", "rear", "front"});
+  return {node.get<std::string>("sprite"), node.get<float>("radius"), node.get<Vec2>("rear"), node.get<Vec2>("front")};
+}
+
+TruckLook::Struts readStruts(const DataNode& node) {
+  node.allowOnly({"sprite", "length", "rear", "front"});
+  return {node.get<std::string>("sprite"), node.get<float>("length"), node.get<Vec2>("rear"), node.get<Vec2>("front")};
+}
+
+std::vector<Vec2> readCollider(const DataNode& file) {
+  const auto points = file.list<Vec2>("collider");
+  const std::size_t count = points.size();
+  if (count < 3 || count > kMaxColliderPoints)
+    file["collider"].fail(fmt::format("a collider has 3 to {} points", kMaxColliderPoints));
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vec2 in = points[(i + 1) % count] - points[i];
+    const Vec2 out = points[(i + 2) % count] - points[(i + 1) % count];
+    if (in.x * out.y <= in.y * out.x)
+      file["collider"].fail("a collider must be convex and counter-clockwise");
+  }
+  return points;
+}
+
+void readPlayerParts(const DataNode& file, TruckLook& look) {
+  look.levels = file.get<int>("levels");
+  look.fullyBuilt = file.get("fully_built", false);
+  const DataNode& trigger = file["ram_trigger"];
+  look.ramTrigger = Rect::around(trigger.get<Vec2>("at"), trigger.get<Vec2>("size"));
+  look.engine = readPart(file["engine"]);
+  look.turbo = readPart(file["turbo"]);
+  look.launcher = readPart(file["launcher"]);
+  look.rams = file.list<std::string>("rams");
+  if (const DataNode* decal = file.find("decal")) {
+    look.decal = decal->get<std::string>("sprite");
+    look.decalRule = oneOf<DecalRule>((*decal)["rule"], {{"grouped", DecalRule::Grouped},
+                                                         {"predator", DecalRule::Predator},
+                                                         {"defender", DecalRule::Defender},
+                                                         {"rhino", DecalRule::Rhino}});
+  }
+}
+
+} // namespace
+
+TruckLook TruckLook::load(std::string_view templateName) {
+  return read(DataNode::load(fmt::format("{}/{}.toml", kFolder, templateName)));
+}
+
+TruckLook TruckLook::read(const DataNode& file) {
+  file.allowOnly({"skin", "body", "collider", "flame", "pilot", "wheels", "absorber", "link", "levels", "fully_built",
+                  "ram_trigger", "engine", "turbo", "launcher", "rams", "decal"});
+  TruckLook look;
+  look.skin =
+      oneOf<Skin>(file["skin"], {{"atlas", Skin::Atlas}, {"renderer", Skin::Renderer}, {"opponent", Skin::Opponent}});
+  look.body = file.get<std::string>("body");
+  look.collider = readCollider(file);
+  look.flame = file.get<Vec2>("flame");
+  look.pilot = readPart(file["pilot"]);
+  look.wheels = readWheels(file["wheels"]);
+  look.absorber = readStruts(file["absorber"]);
+  look.link = readStruts(file["link"]);
+  if (look.skin != Skin::Opponent)
+    readPlayerParts(file, look);
+  return look;
+}
+
+std::vector<std::string> TruckLook::names() { return listContent(kFolder, ".toml"); }
+
+} // namespace rivet
