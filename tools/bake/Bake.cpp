@@ -3,6 +3,7 @@
 #include "Files.h"
 #include "Output.h"
 #include "art/Atlas.h"
+#include "sound/Sounds.h"
 
 namespace bake {
 namespace {
@@ -26,6 +27,7 @@ int bakeAll(const fs::path& content, const fs::path& data, const Cache& cache) {
     copyFont("/usr/share/fonts/truetype/play/Play-Bold.ttf", "fonts/main.ttf", output);
     copyFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "fonts/fallback.ttc", output);
     bakeArt(content / "art", cache, output);
+    bakeSounds(content, cache, output);
     return output.finish();
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace bake {
 
@@ -33,6 +34,12 @@ std::vector<std::string> Table::keys() const {
     for (const auto& entry : *m_table)
         result.emplace_back(entry.first.str());
     return result;
+}
+
+std::string Table::toText() const {
+    std::ostringstream text;
+    text << *m_table;
+    return std::move(text).str();
 }
 
 std::string Table::text(std::string_view key) const {

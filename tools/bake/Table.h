@@ -4,7 +4,6 @@
 
 #include <toml++/toml.h>
 
-#include <optional>
 #include <vector>
 
 namespace bake {
@@ -24,6 +23,9 @@ public:
 
     bool has(std::string_view key) const { return m_table->contains(key); }
     std::vector<std::string> keys() const;
+
+    /// The contents, whatever their layout and comments.
+    std::string toText() const;
 
     std::string text(std::string_view key) const;
     std::string text(std::string_view key, const std::string& fallback) const;
