@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Error.h"
+#include "bake/Error.h"
 
-namespace bake {
+namespace rivet::bake {
 
 class Cache;
 
 /// Brings the game's data folder up to date with the content folder. Returns the number of files written.
 int bakeAll(const fs::path& content, const fs::path& data, const Cache& cache);
 
-} // namespace bake
+} // namespace rivet::bake

@@ -1,28 +1,26 @@
-#include "Cache.h"
+#include "bake/Cache.h"
 
-#include "Files.h"
+#include "bake/Files.h"
 
 #include <glib.h>
 
-namespace bake {
+namespace rivet::bake {
 
-fs::path Cache::defaultFolder() {
-    return fs::path(g_get_user_cache_dir()) / "rivetmaw" / "bake";
-}
+fs::path Cache::defaultFolder() { return fs::path(g_get_user_cache_dir()) / "rivetmaw" / "bake"; }
 
 std::string Cache::fetch(const std::string& key, const std::function<std::string()>& make) const {
-    const fs::path file = m_folder / key;
-    std::error_code missing;
-    if (fs::file_size(file, missing) > 0 && !missing)
-        return readFile(file);
+  const fs::path file = folder_ / key;
+  std::error_code missing;
+  if (fs::file_size(file, missing) > 0 && !missing)
+    return readFile(file);
 
-    std::string bytes = make();
-    try {
-        writeFile(file, bytes);
-    } catch (const std::runtime_error&) {
-        // A cache that cannot be written only costs time.
-    }
-    return bytes;
+  std::string bytes = make();
+  try {
+    writeFile(file, bytes);
+  } catch (const std::runtime_error&) {
+    // A cache that cannot be written only costs time.
+  }
+  return bytes;
 }
 
-} // namespace bake
+} // namespace rivet::bake

@@ -4,22 +4,22 @@
 #include <stdexcept>
 #include <string>
 
-namespace bake {
+namespace rivet::bake {
 
 namespace fs = std::filesystem;
 
 /// A place in a source file.
 struct Location {
-    fs::path file;
-    int line = 1;
+  fs::path file;
+  int line = 1;
 
-    std::string text() const { return file.string() + ":" + std::to_string(line); }
+  std::string text() const { return file.string() + ":" + std::to_string(line); }
 };
 
 /// A fault in the content, worded as a compiler would so that editors can jump to it.
 class Error : public std::runtime_error {
 public:
-    Error(const Location& where, const std::string& reason) : std::runtime_error(where.text() + ": " + reason) {}
+  Error(const Location& where, const std::string& reason) : std::runtime_error(where.text() + ": " + reason) {}
 };
 
-} // namespace bake
+} // namespace rivet::bake

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Error.h"
+#include "bake/Error.h"
 
 #include <string_view>
 #include <vector>
 
-namespace bake {
+namespace rivet::bake {
 
 std::string readFile(const fs::path& file);
 
@@ -18,4 +18,4 @@ std::vector<fs::path> filesBelow(const fs::path& folder, std::string_view extens
 /// A short name for some bytes, usable as a file name.
 std::string digest(std::string_view bytes);
 
-} // namespace bake
+} // namespace rivet::bake

@@ -2,7 +2,7 @@
 
 #include "bake/Error.h"
 
-namespace bake {
+namespace rivet::bake {
 
 class Cache;
 class Output;
@@ -17,4 +17,4 @@ void bakeArt(const fs::path& artFolder, const Cache& cache, Output& output);
 /// Writes a PNG that shows the sprites whose names start with `prefix`, each with its name.
 void writePreview(const fs::path& atlasFolder, const std::string& prefix, const Cache& cache, const fs::path& png);
 
-} // namespace bake
+} // namespace rivet::bake

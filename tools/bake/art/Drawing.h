@@ -1,46 +1,46 @@
 #pragma once
 
 #include "bake/Error.h"
-#include "Image.h"
+#include "bake/art/Image.h"
 
 #include <map>
 
-namespace bake {
+namespace rivet::bake {
 
 /// A rectangle in SVG units.
 struct Area {
-    double x = 0, y = 0, width = 0, height = 0;
+  double x = 0, y = 0, width = 0, height = 0;
 };
 
 /// What to show of a drawing, and how large.
 struct View {
-    Area area;
-    std::vector<std::string> layers;
-    std::map<std::string, std::string> colours;
-    int width = 0;
-    int height = 0;
+  Area area;
+  std::vector<std::string> layers;
+  std::map<std::string, std::string> colours;
+  int width = 0;
+  int height = 0;
 };
 
 /// An SVG file whose top-level groups with an id are its layers. Safe to render from several threads.
 class Drawing {
 public:
-    explicit Drawing(fs::path file);
+  explicit Drawing(fs::path file);
 
-    const Area& viewBox() const { return m_viewBox; }
-    const std::vector<std::string>& layers() const { return m_layers; }
+  const Area& viewBox() const { return viewBox_; }
+  const std::vector<std::string>& layers() const { return layers_; }
 
-    /// Changes whenever `render(view)` would.
-    std::string key(const View& view) const;
-    Image render(const View& view) const;
+  /// Changes whenever `render(view)` would.
+  std::string key(const View& view) const;
+  Image render(const View& view) const;
 
 private:
-    std::string textFor(const View& view) const;
+  std::string textFor(const View& view) const;
 
-    fs::path m_file;
-    std::string m_text;
-    std::string m_digest;
-    Area m_viewBox;
-    std::vector<std::string> m_layers;
+  fs::path file_;
+  std::string text_;
+  std::string digest_;
+  Area viewBox_;
+  std::vector<std::string> layers_;
 };
 
-} // namespace bake
+} // namespace rivet::bake

@@ -5,31 +5,31 @@
 #include <string_view>
 #include <vector>
 
-namespace bake {
+namespace rivet::bake {
 
 /// A colour with straight (not premultiplied) alpha.
 struct Pixel {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
+  uint8_t r = 0, g = 0, b = 0, a = 0;
 
-    bool operator==(const Pixel&) const = default;
+  bool operator==(const Pixel&) const = default;
 };
 
 struct Rect {
-    int x = 0, y = 0, width = 0, height = 0;
+  int x = 0, y = 0, width = 0, height = 0;
 };
 
 struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<Pixel> pixels;
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
 
-    Image() = default;
-    Image(int w, int h, Pixel fill = {}) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
+  Image() = default;
+  Image(int w, int h, Pixel fill = {}) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
 
-    Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
-    const Pixel& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Pixel& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
-    void paste(const Image& source, int x, int y);
+  void paste(const Image& source, int x, int y);
 };
 
 /// The visible pixels and one transparent pixel round them, which keeps a turned sprite's edge smooth.
@@ -44,4 +44,4 @@ void bleedColour(Image& image);
 std::string encodeQoi(const Image& image);
 Image decodeQoi(std::string_view bytes);
 
-} // namespace bake
+} // namespace rivet::bake

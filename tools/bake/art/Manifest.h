@@ -1,35 +1,35 @@
 #pragma once
 
-#include "Drawing.h"
+#include "bake/art/Drawing.h"
 
 #include <array>
 #include <memory>
 #include <optional>
 
-namespace bake {
+namespace rivet::bake {
 
 class Cache;
 
-constexpr int pageSize = 2048;
-constexpr int spritePadding = 2;
+constexpr int kPageSize = 2048;
+constexpr int kSpritePadding = 2;
 
 /// One sprite as its manifest describes it, with all lengths turned into baked pixels.
 struct Sprite {
-    std::string name;
-    Location where;
-    std::shared_ptr<const Drawing> drawing;
-    View view;
-    double pivotX = 0;
-    double pivotY = 0;
-    double density = 0;
-    /// Left, top, right and bottom.
-    std::optional<std::array<double, 4>> border;
-    bool tile = false;
+  std::string name;
+  Location where;
+  std::shared_ptr<const Drawing> drawing;
+  View view;
+  double pivotX = 0;
+  double pivotY = 0;
+  double density = 0;
+  /// Left, top, right and bottom.
+  std::optional<std::array<double, 4>> border;
+  bool tile = false;
 
-    Image render(const Cache& cache) const;
+  Image render(const Cache& cache) const;
 };
 
 /// The sprites of all manifests in an atlas folder.
 std::vector<Sprite> readManifests(const fs::path& folder);
 
-} // namespace bake
+} // namespace rivet::bake

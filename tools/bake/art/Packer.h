@@ -1,22 +1,22 @@
 #pragma once
 
-#include "Image.h"
+#include "bake/art/Image.h"
 
 #include <map>
 
-namespace bake {
+namespace rivet::bake {
 
 struct PageLayout {
-    int width = 0;
-    int height = 0;
-    /// Where the rectangle that every page holds lies.
-    Rect shared;
-    /// By position in the list given to `packPages`.
-    std::map<size_t, Rect> places;
+  int width = 0;
+  int height = 0;
+  /// Where the rectangle that every page holds lies.
+  Rect shared;
+  /// By position in the list given to `packPages`.
+  std::map<size_t, Rect> places;
 };
 
 /// Spreads rectangles over as few and as small pages as it can. Empty rectangles go on the first page.
 /// Each must fit a page together with the shared one.
 std::vector<PageLayout> packPages(const std::vector<Rect>& sizes, Rect shared, int largestSide);
 
-} // namespace bake
+} // namespace rivet::bake

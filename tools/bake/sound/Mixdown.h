@@ -2,7 +2,7 @@
 
 #include "bake/sound/Samples.h"
 
-namespace bake {
+namespace rivet::bake {
 
 class Studio;
 struct Recipe;
@@ -10,4 +10,4 @@ struct Recipe;
 /// The finished sound: mixed, at its loudness, below full scale, and either faded at both ends or joined into a loop.
 Samples mixDown(const Recipe& recipe, const Studio& studio);
 
-} // namespace bake
+} // namespace rivet::bake

@@ -2,7 +2,7 @@
 
 #include "bake/Error.h"
 
-namespace bake {
+namespace rivet::bake {
 
 class Cache;
 class Output;
@@ -13,4 +13,4 @@ class Output;
 ///     name  file  seconds  peak (of full scale)  loudness (LUFS)
 void bakeSounds(const fs::path& content, const Cache& cache, Output& output);
 
-} // namespace bake
+} // namespace rivet::bake
