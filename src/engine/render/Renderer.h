@@ -9,7 +9,7 @@ namespace rivet {
 struct Pose;
 
 /// From the back to the front. The ground covers the feet of whatever stands on it.
-enum class SortingLayer { Parallax, Decor_Far, Default, Ground, Particles, Forward };
+enum class SortingLayer { Parallax, Decor_Far, Decor_Near, Default, Ground, Particles, Forward };
 
 /// A camera's part of the world, and where it goes on the target.
 struct View {

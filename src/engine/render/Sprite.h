@@ -34,6 +34,8 @@ struct Sprite {
 
   /// Loads the page if need be. Do not keep the reference beyond the picture being drawn.
   const Texture& texture() const;
+  /// `source` as 0..1 over the page.
+  Rect uv() const;
 
 private:
   Rect toUnits(const Rect& r) const {

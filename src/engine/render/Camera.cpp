@@ -1,0 +1,58 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/Stage.h"
+
+namespace rivet {
+namespace {
+
+View viewOf(Vec2 centre, float size, const Rect& pixels) {
+  const float scale = pixels.size().y / (2 * size);
+  return {Rect::around(centre, pixels.size() / scale),
+          {pixels.centre() - Vec2{centre.x, -centre.y} * scale, {scale, 0}, {0, -scale}}};
+}
+
+} // namespace
+
+Camera* Camera::main() {
+  Camera* lowest = nullptr;
+  for (Camera* camera : service<Stage>().cameras())
+    if (!camera->insetAspect && (!lowest || camera->depth < lowest->depth))
+      lowest = camera;
+  return lowest;
+}
+
+float Camera::aspect() const { return insetAspect.value_or(float(world().screenSize.x) / float(world().screenSize.y)); }
+
+Rect Camera::view() const { return Rect::around(object().position(), Vec2{aspect(), 1} * (2 * size)); }
+
+Vec2 Camera::worldToScreen(Vec2 point) const {
+  return viewOf(object().position(), size, {{}, world().screenSize}).toPixels(point);
+}
+
+Vec2 Camera::screenToWorld(Vec2 pixel) const {
+  const Vec2 share = pixel / Vec2(world().screenSize);
+  return view().min + view().size() * Vec2{share.x, 1 - share.y};
+}
+
+void Camera::draw(Batcher& batcher, const Rect& pixels) const {
+  const View shown = viewOf(object().position() + jolt, size, pixels);
+  batcher.pushClip(pixels);
+  if (clearColor) {
+    batcher.setBlend(clearColor->a < 1 ? Blend::Alpha : Blend::Opaque);
+    batcher.fill(pixels, *clearColor);
+  }
+  for (const Renderer* renderer : service<Stage>().sortedFor(*this, shown.area)) {
+    batcher.setBlend(renderer->blend);
+    renderer->draw(batcher, shown);
+  }
+  batcher.setBlend(Blend::Alpha);
+  batcher.popClip();
+}
+
+void Camera::onEnable() { service<Stage>().add(*this); }
+
+void Camera::onDisable() { service<Stage>().remove(*this); }
+
+} // namespace rivet

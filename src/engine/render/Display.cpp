@@ -1,0 +1,38 @@
+#include "engine/render/Display.h"
+
+#include "engine/core/World.h"
+#include "engine/render/MemoryTarget.h"
+#include "engine/render/Stage.h"
+#include "engine/render/WindowTarget.h"
+
+namespace rivet {
+
+void addOverlay(const Tracked* owner, int order, std::function<void(Batcher&)> draw) {
+  service<Stage>().addOverlay(owner, order, std::move(draw));
+}
+
+void removeOverlays(const Tracked* owner) { service<Stage>().removeOverlays(owner); }
+
+Bitmap takePicture(DrawStats* stats) {
+  MemoryTarget target(world().screenSize);
+  const DrawStats drawn = service<Stage>().draw(target);
+  if (stats)
+    *stats = drawn;
+  return std::move(target.bitmap);
+}
+
+Display::Display(const WindowOptions& options) : window_(std::make_unique<WindowTarget>(options)) { syncSize(); }
+
+Display::~Display() = default;
+
+void Display::syncSize() { world().screenSize = window_->size(); }
+
+Vec2 Display::toPixels(Vec2 windowPoint) const {
+  return windowPoint * Vec2(window_->size()) / Vec2(window_->sizeInPoints());
+}
+
+void Display::draw() { stats_ = service<Stage>().draw(*window_); }
+
+void Display::present() { window_->present(); }
+
+} // namespace rivet

@@ -1,0 +1,154 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/core/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/render/Texture.h"
+
+#include <charconv>
+#include <set>
+
+namespace rivet {
+namespace {
+
+constexpr std::string_view kIndexFile = "art/index.tsv";
+
+/// Cuts the text up to the next separator off the front of `text`.
+std::string_view take(std::string_view& text, char separator) {
+  const std::string_view front = text.substr(0, text.find(separator));
+  text.remove_prefix(std::min(front.size() + 1, text.size()));
+  return front;
+}
+
+class SpriteIndex {
+public:
+  std::map<std::string, Sprite, std::less<>> sprites;
+  std::vector<std::string> pages;
+
+  SpriteIndex() {
+    const std::string file = readContent(kIndexFile);
+    for (std::string_view rest = file; !rest.empty(); ++line_)
+      read(take(rest, '\n'));
+  }
+
+private:
+  void read(std::string_view row) {
+    Sprite sprite;
+    sprite.name = take(row, '\t');
+    sprite.page = pageNumber(take(row, '\t'));
+    const Vec2 corner = pair(row);
+    const Vec2 size = pair(row);
+    const Vec2 inset = pair(row);
+    sprite.source = {corner, corner + size};
+    sprite.trimmed = {inset, inset + size};
+    sprite.texels = pair(row);
+    sprite.pivot = pair(row);
+    sprite.density = number(row);
+    sprite.borderMin = pair(row);
+    sprite.borderMax = pair(row);
+    sprites.emplace(sprite.name, sprite);
+  }
+
+  int pageNumber(std::string_view name) {
+    const auto number = std::ranges::find(pages, name) - pages.begin();
+    if (number == std::ssize(pages))
+      pages.emplace_back(name);
+    return int(number);
+  }
+
+  float number(std::string_view& row) const {
+    const std::string_view text = take(row, '\t');
+    float value = 0;
+    if (std::from_chars(text.begin(), text.end(), value).ec != std::errc())
+      throw ContentError(fmt::format("{}:{}: expected a number", kIndexFile, line_));
+    return value;
+  }
+
+  Vec2 pair(std::string_view& row) const {
+    const float x = number(row);
+    return {x, number(row)};
+  }
+
+  int line_ = 1;
+};
+
+const SpriteIndex& spriteIndex() {
+  static const SpriteIndex index;
+  return index;
+}
+
+/// The atlas pages in memory. One that a whole scene did not draw is dropped when that scene ends.
+class AtlasPages : public Tracked {
+public:
+  AtlasPages() : pages_(spriteIndex().pages.size()) { scenes().cleared.add(this, &AtlasPages::dropUnused); }
+
+  const Texture& use(int number) {
+    Page& page = pages_[number];
+    if (!page.texture)
+      page.texture = load(spriteIndex().pages[number]);
+    page.used = true;
+    return *page.texture;
+  }
+
+private:
+  struct Page {
+    std::unique_ptr<Texture> texture;
+    bool used = false;
+  };
+
+  static std::unique_ptr<Texture> load(const std::string& name) {
+    std::optional<Bitmap> bitmap = Bitmap::decode(readContent("art/" + name));
+    if (!bitmap)
+      throw ContentError(fmt::format("art/{}: not a picture", name));
+    auto texture = std::make_unique<Texture>(std::move(*bitmap));
+    if (const Sprite* white = findSprite("white@" + name))
+      texture->whiteSpot = white->source.centre() / Vec2(texture->size());
+    return texture;
+  }
+
+  void dropUnused() {
+    for (Page& page : pages_)
+      if (!std::exchange(page.used, false))
+        page.texture.reset();
+  }
+
+  std::vector<Page> pages_;
+};
+
+struct MissingSprites {
+  std::set<std::string> reported;
+};
+
+} // namespace
+
+const Texture& Sprite::texture() const { return service<AtlasPages>().use(page); }
+
+Rect Sprite::uv() const {
+  const Vec2 pageSize(texture().size());
+  return {source.min / pageSize, source.max / pageSize};
+}
+
+const Sprite* findSprite(std::string_view name) {
+  const auto found = spriteIndex().sprites.find(name);
+  return found == spriteIndex().sprites.end() ? nullptr : &found->second;
+}
+
+const Sprite* spriteNamed(std::string_view name) {
+  if (name.empty())
+    return nullptr;
+  const Sprite* sprite = findSprite(name);
+  if (!sprite && service<MissingSprites>().reported.emplace(name).second)
+    logError("There is no sprite '{}'", name);
+  return sprite;
+}
+
+std::vector<std::string> spriteNames(std::string_view prefix) {
+  const auto& sprites = spriteIndex().sprites;
+  std::vector<std::string> names;
+  for (auto next = sprites.lower_bound(prefix); next != sprites.end() && next->first.starts_with(prefix); ++next)
+    names.push_back(next->first);
+  return names;
+}
+
+} // namespace rivet

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/RenderTarget.h"
+
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace rivet {
+
+struct WindowOptions;
+
+/// The desktop's window, drawn by whatever graphics driver there is.
+class WindowTarget : public RenderTarget {
+public:
+  /// Throws std::runtime_error when there is no display.
+  explicit WindowTarget(const WindowOptions& options);
+
+  IVec2 size() const override;
+  IVec2 sizeInPoints() const;
+  void clear(Color color) override;
+  void draw(const Batch& batch) override;
+  void present();
+
+private:
+  void setIcon(std::string_view spriteName);
+  SDL_Texture* upload(const Texture& texture);
+
+  std::shared_ptr<SDL_Window> window_;
+  std::shared_ptr<SDL_Renderer> renderer_;
+};
+
+} // namespace rivet
