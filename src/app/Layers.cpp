@@ -1,0 +1,26 @@
+#include "app/Layers.h"
+
+#include "engine/physics/Physics.h"
+
+namespace rivet {
+namespace {
+
+PhysicsRules makePhysicsRules() {
+  using namespace layers;
+  PhysicsRules rules{.gravity = {0, -20}};
+  LayerTable& table = rules.layers;
+  table.meetOnly(kMainCar, ~LayerMask(kMainCar));
+  table.meetOnly(kEnemyCar, ~LayerMask(kEnemyCar));
+  table.meetOnly(kWheel, kDefault);
+  table.meetOnly(kWheels, kDefault);
+  table.meetOnly(kRam, {kDefault, kEnemyCar, kCar});
+  table.meetOnly(kRocket, {kDefault, kGround, kMainCar, kEnemyCar});
+  table.meetOnly(kDeadCar, kGround);
+  table.meetOnly(kNonCollision, {});
+  return rules;
+}
+
+const PhysicsRulesRegistration registration(makePhysicsRules);
+
+} // namespace
+} // namespace rivet
