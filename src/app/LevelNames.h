@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace rivet {
+
+/// What the player sees a level called: "1" to "54" along the story, the tournament coming last, and a letter with
+/// a digit, such as "B3", for an arena.
+std::string levelLabel(int location, int level);
+std::string activeLevelLabel();
+
+/// The text key of a location's name, such as "EGYPT".
+std::string locationNameKey(int location);
+/// The text key of a truck's name, such as "MONSTRO".
+std::string truckNameKey(int truck);
+
+/// The scene that a level is raced in. `baseLevel` comes from the level's record.
+std::string raceSceneName(int location, int baseLevel);
+
+} // namespace rivet

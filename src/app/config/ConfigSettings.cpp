@@ -1,0 +1,30 @@
+#include "app/config/ConfigSettings.h"
+
+#include "app/config/SettingsAsset.h"
+
+#include <fmt/core.h>
+
+namespace rivet {
+
+ConfigSettings& ConfigSettings::instance() { return settingsAsset<ConfigSettings>(); }
+
+void ConfigSettings::read(const DataNode& file) {
+  file.allowOnly({"httpAddress", "username", "password", "useCache"});
+  const SettingsSection field(file);
+  field("httpAddress", httpAddress);
+  field("username", username);
+  field("password", password);
+  field("useCache", useCache);
+}
+
+std::string ConfigSettings::fileAddress(std::string_view fileName) const {
+  std::string_view address = httpAddress;
+  if (const std::size_t scheme = address.find("://"); scheme != std::string_view::npos)
+    address.remove_prefix(scheme + 3);
+  const std::string_view server = address.substr(0, address.find('/'));
+  const std::string_view folder = address.substr(server.size());
+  return fmt::format("ftp://{}{}{}{}", server.substr(0, server.find(':')), folder, folder.ends_with('/') ? "" : "/",
+                     fileName);
+}
+
+} // namespace rivet

@@ -1,0 +1,56 @@
+#include "app/progress/Repair.h"
+
+#include <algorithm>
+
+namespace rivet::records {
+namespace {
+
+void keepWithin(int& value, int first, int last) { value = std::clamp(value, first, last); }
+
+/// Missing entries are taken from `defaults`, extra ones dropped.
+template <class T> void fitTo(std::vector<T>& entries, const std::vector<T>& defaults) {
+  for (std::size_t i = entries.size(); i < defaults.size(); ++i)
+    entries.push_back(defaults[i]);
+  entries.resize(defaults.size());
+}
+
+} // namespace
+
+void repair(Game& game) {
+  // Game::CheckUpdate fits any other length.
+  if (game.boughtCars.empty())
+    game.boughtCars = Game().boughtCars;
+  // The nearest index could be a truck that the player does not own; the first is everybody's.
+  for (int* truck : {&game.activeCar, &game.RealActiveCar})
+    if (*truck < 0 || *truck >= kTruckCount)
+      *truck = 0;
+  game.forLimited = std::max(game.forLimited, 0);
+}
+
+void repair(std::vector<CarUpgrades>& cars) {
+  const CarUpgrades defaults;
+  cars.resize(kTruckCount);
+  for (CarUpgrades& car : cars) {
+    for (int* level : {&car.armorActLev, &car.engineActLev, &car.nitroActLev, &car.activeWheel, &car.boughtWheels,
+                       &car.activeAbsorber, &car.boughtAbsorbers, &car.activeWeapon, &car.boughtWeapons})
+      keepWithin(*level, 0, kUpgradeLevels - 1);
+    keepWithin(car.activeColor, 0, kColorCount - 1);
+    if (car.activeDecal < 0 || car.activeDecal >= kDecalCount)
+      car.activeDecal = defaults.activeDecal;
+    fitTo(car.boughtColors, defaults.boughtColors);
+    fitTo(car.boughtDecals, defaults.boughtDecals);
+    fitTo(car.ramSkiner, defaults.ramSkiner);
+  }
+}
+
+void repair(Levels& levels) {
+  keepWithin(levels.active_pack, 1, kLocationCount);
+  keepWithin(levels.active_level, 1, kLevelsPerLocation);
+}
+
+void repair(Settings& settings) {
+  settings.dailyChal.resize(kDailyMissionCount);
+  keepWithin(settings.forDailyStart, 0, kDailyMissionCount - 1);
+}
+
+} // namespace rivet::records

@@ -1,0 +1,129 @@
+#include "engine/storage/PreferenceFile.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace rivet {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// How long a flush waits for another program that has the file open.
+constexpr int kBusyMilliseconds = 50;
+
+std::string columnText(sqlite3_stmt* row, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+  return {bytes, bytes + sqlite3_column_bytes(row, column)};
+}
+
+PreferenceValue columnValue(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+  case SQLITE_INTEGER:
+    return sqlite3_column_int(row, column);
+  case SQLITE_FLOAT:
+    return float(sqlite3_column_double(row, column));
+  default:
+    return columnText(row, column);
+  }
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const std::string& text) {
+  return sqlite3_bind_text(statement, index, text.data(), int(text.size()), SQLITE_STATIC);
+}
+int bindValue(sqlite3_stmt* statement, int index, int value) { return sqlite3_bind_int(statement, index, value); }
+int bindValue(sqlite3_stmt* statement, int index, float value) { return sqlite3_bind_double(statement, index, value); }
+
+} // namespace
+
+void PreferenceFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+void PreferenceFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+PreferenceFile::PreferenceFile(fs::path path) : path_(std::move(path)) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(fs::absolute(path_).c_str(), &opened);
+  database_.reset(opened);
+  check(result);
+  if (sqlite3_db_readonly(opened, "main"))
+    throw StorageError(fmt::format("{} cannot be written", path_.string()));
+  sqlite3_busy_timeout(opened, kBusyMilliseconds);
+  verify();
+  // With a write-ahead log a commit survives a crash of the game, yet the frame does not wait for the disk.
+  execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
+          "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+  write_ = prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)");
+  erase_ = prepare("DELETE FROM preferences WHERE key = ?1");
+}
+
+void PreferenceFile::verify() {
+  const Statement verdict = prepare("PRAGMA integrity_check(1)");
+  if (!step(verdict) || columnText(verdict.get(), 0) != "ok")
+    throw Damaged(fmt::format("{} is damaged", path_.string()));
+}
+
+PreferenceValues PreferenceFile::readAll() {
+  PreferenceValues values;
+  const Statement rows = prepare("SELECT key, value FROM preferences WHERE value IS NOT NULL");
+  while (step(rows))
+    values.emplace(columnText(rows.get(), 0), columnValue(rows.get(), 1));
+  return values;
+}
+
+void PreferenceFile::commit(const std::set<std::string>& keys, const PreferenceValues& values) {
+  try {
+    execute("BEGIN IMMEDIATE");
+    for (const std::string& key : keys) {
+      const auto entry = values.find(key);
+      const Statement& statement = entry == values.end() ? erase_ : write_;
+      sqlite3_reset(statement.get());
+      check(bindValue(statement.get(), 1, key));
+      if (entry != values.end())
+        std::visit([&](const auto& value) { check(bindValue(statement.get(), 2, value)); }, entry->second);
+      step(statement);
+    }
+    execute("COMMIT");
+  } catch (const StorageError&) {
+    // Fails harmlessly when SQLite has rolled back by itself.
+    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+fs::path PreferenceFile::moveAside(const fs::path& path) {
+  std::error_code error;
+  std::string aside = path.string() + ".damaged";
+  for (int number = 2; fs::exists(aside, error); ++number)
+    aside = fmt::format("{}.damaged-{}", path.string(), number);
+  fs::rename(path, aside, error);
+  if (error)
+    throw StorageError(fmt::format("{} is damaged and cannot be moved aside: {}", path.string(), error.message()));
+  for (const char* companion : {"-wal", "-shm", "-journal"})
+    fs::rename(path.string() + companion, aside + companion, error);
+  return aside;
+}
+
+void PreferenceFile::check(int result) const {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+    return;
+  const std::string reason = fmt::format("{}: {}", path_.string(), sqlite3_errmsg(database_.get()));
+  // Our statements are fixed, so a plain error means that the table is not ours.
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+    throw Damaged(reason);
+  throw StorageError(reason);
+}
+
+void PreferenceFile::execute(const char* sql) { check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
+
+PreferenceFile::Statement PreferenceFile::prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
+  return Statement(statement);
+}
+
+bool PreferenceFile::step(const Statement& statement) {
+  const int result = sqlite3_step(statement.get());
+  check(result);
+  return result == SQLITE_ROW;
+}
+
+} // namespace rivet

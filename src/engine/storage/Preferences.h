@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/storage/Files.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+namespace rivet {
+
+class PreferenceFile;
+
+using PreferenceValue = std::variant<std::string, int, float>;
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+
+/// Small values that outlast the run, in "preferences.db" of the data folder. Reads and writes work in memory;
+/// only `flush` reaches the disk. Quitting and losing the focus flush, being destroyed does not.
+class Preferences : public Tracked {
+public:
+  /// Throws StorageError when the folder cannot be written or another copy of the game uses it.
+  /// A damaged file is moved aside.
+  Preferences();
+  ~Preferences();
+
+  bool has(std::string_view key) const { return values_.contains(key); }
+
+  // A key that is absent, or holds another kind of value, gives the fallback.
+  std::string text(std::string_view key, std::string fallback = {}) const;
+  int integer(std::string_view key, int fallback = 0) const;
+  float number(std::string_view key, float fallback = 0) const;
+
+  void setText(std::string_view key, std::string_view value);
+  void setInteger(std::string_view key, int value);
+  void setNumber(std::string_view key, float value);
+
+  void remove(std::string_view key);
+  void removeAll();
+
+  /// Commits all changes or none. A failure is logged, and the changes wait for the next flush.
+  bool flush();
+
+private:
+  template <class T> T valueOr(std::string_view key, T fallback) const;
+  template <class T, class Given> void set(std::string_view key, Given value);
+
+  FolderLock lock_;
+  std::unique_ptr<PreferenceFile> file_;
+  PreferenceValues values_;
+  std::set<std::string> changed_;
+};
+
+/// Those of this run, opened on first use.
+Preferences& preferences();
+
+} // namespace rivet
