@@ -73,12 +73,15 @@ std::string Studio::run(const std::string& command) const {
   g_autofree gchar* printed = nullptr;
   g_autofree gchar* complaints = nullptr;
   int status = 0;
-  if (!g_shell_parse_argv(command.c_str(), nullptr, &arguments, &error) ||
-      !g_spawn_sync(folder_.c_str(), arguments, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &printed, &complaints,
-                    &status, &error))
+  // With these flags, and env to change the folder, GLib need not fork, which is slow while threads hold much memory.
+  const auto flags = GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_LEAVE_DESCRIPTORS_OPEN | G_SPAWN_CLOEXEC_PIPES);
+  g_autofree gchar* folder = g_shell_quote(folder_.c_str());
+  if (!g_shell_parse_argv(fmt::format("env -C {} {}", folder, command).c_str(), nullptr, &arguments, &error) ||
+      !g_spawn_sync(nullptr, arguments, nullptr, flags, nullptr, nullptr, &printed, &complaints, &status, &error))
     throw std::runtime_error(error->message);
   if (status != 0)
-    throw std::runtime_error(fmt::format("{} failed: {}", arguments[0], g_strstrip(complaints)));
+    throw std::runtime_error(
+        fmt::format("{} failed: {}", command.substr(0, command.find(' ')), g_strstrip(complaints)));
   return printed;
 }
 
