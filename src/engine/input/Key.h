@@ -11,6 +11,7 @@ enum class Key {
   D = 7,
   P = 19,
   S = 22,
+  T = 23,
   W = 26,
   X = 27,
   Return = 40,

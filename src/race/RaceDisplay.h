@@ -1,0 +1,31 @@
+#pragma once
+
+namespace rivet {
+
+class Object;
+
+/// The hint that a trigger of the tutorial track asks for.
+enum class TutorialType { balance, nitro, rocket };
+
+/// How a bonus message moves.
+enum class AnimStyle { BonusMessageAnim, BonusMessageAnim2 };
+
+/// What the race asks of its interface, beyond raising events. A component of the template "CanvasHUD" provides
+/// it, and is called as soon as that is spawned, before its own start.
+class RaceDisplay {
+public:
+  /// Gives the truck a "NumberCarPosition" label that follows it.
+  virtual void addPlaceLabel(Object& truck) = 0;
+  /// The truck is dead and hidden. The offer sets `TakeRevive`, and then runs `show` or calls `OnDie` again.
+  virtual void offerRevive() = 0;
+  /// Books the race that has just ended.
+  virtual void CalculateResult() = 0;
+
+protected:
+  ~RaceDisplay() = default;
+};
+
+/// Whether the active level is the first one, and its hints have not all been seen.
+bool isTutorialRace();
+
+} // namespace rivet

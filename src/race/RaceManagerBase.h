@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <span>
+
+namespace rivet {
+
+/// Keeps the clock and the ranking of a race between any objects, from left to right.
+class RaceManagerBase : public Component {
+public:
+  /// The furthest right first.
+  struct PositionComparer {
+    bool operator()(const Handle<Object>& a, const Handle<Object>& b) const {
+      return a->position().x > b->position().x;
+    }
+  };
+
+  bool isStarted = false;
+  bool isStartedRevive = false;
+  /// Game seconds since the start.
+  float timeElapsed = 0;
+  /// The player's truck.
+  Handle<Object> car;
+  /// The trucks and the finish marker, as last ranked. The marker makes a truck's index its place until it is past.
+  std::vector<Handle<Object>> carTransforms;
+  Handle<Object> finish;
+  /// The player's place, from 1.
+  int position = 0;
+  /// How many started.
+  int totalCars = 0;
+  PositionComparer posComparer;
+
+  void Init(Object& tCar, Object& tFinish, std::span<Object* const> tCars);
+  /// Its index in `carTransforms`, or -1.
+  int checkPosition(const Object* carses) const;
+
+protected:
+  virtual void StartRace() { isStarted = true; }
+  void onUpdate() override;
+  virtual void OnPositionChanged() {}
+  virtual void OnLose() { isStarted = false; }
+  virtual void OnFinish() { isStarted = false; }
+
+private:
+  void checkPosition();
+};
+
+} // namespace rivet

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace rivet {
+
+class Camera;
+class CameraShake;
+
+/// The base of a camera that follows a truck, with the two rules that it can use.
+class FollowSystem : public Component {
+public:
+  struct Values {
+    /// Above this the truck is fast. It is slow again from three below it.
+    float ActivateSpeed = 13;
+    /// Higher than this over the ground it is in the air.
+    float JumpHeight = 7;
+    float targetX = 0;
+    /// It must carry a physics body.
+    Handle<Object> player;
+    Handle<Camera> MainCamera;
+
+    /// The truck's speed, whichever way it goes.
+    float SpeedX() const;
+    bool JumpProcessing() const;
+
+  protected:
+    bool fast() const { return SpeedX() > ActivateSpeed; }
+    bool slow() const { return SpeedX() < ActivateSpeed - 3; }
+  };
+
+  /// Widens the view for a fast or flying truck.
+  struct Zoom : Values {
+    float CameraMoveSpeedZoom = 3;
+    float ZoomOnSpeed = 14;
+    bool Enabled = false;
+    /// The camera size aimed at.
+    float currentZoom = 0;
+
+    void Start(Object& _player, Camera& _mainCam);
+    void ZoomTool();
+  };
+
+  /// Looks ahead of a fast truck, and keeps it within a band of the screen's height.
+  struct Offset : Values {
+    /// Where a fast truck sits: this share of the way from the left edge to the middle.
+    float xOffsetMax = 0.7f;
+    /// The band, as shares of the height from the bottom.
+    float MinYDistance = 0.35f;
+    float MaxYDistance = 0.6f;
+    float xOffset = 0;
+    float yOffset = 0;
+    bool Enabled = false;
+
+    void Start(Object& _player, Camera& _mainCam);
+    void OffsetTool();
+  };
+
+  Handle<CameraShake> shake;
+
+protected:
+  void onStart() override;
+};
+
+} // namespace rivet
