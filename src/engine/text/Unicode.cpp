@@ -6,7 +6,8 @@ namespace rivet {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-constexpr std::u32string_view kNeverBeginsLine = U" 、。，．！？：；）」』】》〉…・ー～％っゃゅょぁぃぅぇぉッャュョァィゥェォ々,.!?:;)%";
+constexpr std::u32string_view kNeverBeginsLine =
+    U" 、。，．！？：；）」』】》〉…・ー～％っゃゅょぁぃぅぇぉッャュョァィゥェォ々,.!?:;)%";
 constexpr std::u32string_view kNeverEndsLine = U"（「『【《〈(";
 
 bool within(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }

@@ -33,6 +33,7 @@ void Button::setInteractable(bool interactable) {
 void Button::click() {
   if (!interactable_)
     return;
+  risesUntil_ = world().time.realNow() + kRiseSeconds;
   clicked();
   // A copy, because the action may bind another.
   if (const Action bound = action)

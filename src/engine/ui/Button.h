@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Key.h"
 #include "engine/ui/Widget.h"
 
 namespace rivet::ui {
@@ -13,8 +14,8 @@ public:
   /// For the template to bind. It runs first, and `onClick.clear()` leaves it alone.
   Action action;
   Event<> onClick;
-  /// The name of a key, such as "Return", that clicks it whenever a press on its centre would.
-  std::string key;
+  /// Clicks it whenever a press on its centre would.
+  std::optional<Key> key;
   bool sinks = true;
 
   /// The parts that the kit gave it, where it has them.

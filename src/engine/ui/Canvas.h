@@ -31,11 +31,15 @@ inline Vec2 screenPosition(const Object& object) { return spotOf(object).pose.po
 /// Sets the local position so that the centre lies there.
 void setScreenPosition(Object& object, Vec2 point);
 
-/// Every enabled widget that is not faded out, from back to front. `visit` must not change the tree.
+/// Every active object of every canvas that is not faded out, from back to front. `visit` must not change the tree.
+void forEachShown(const std::function<void(Object&, const Spot&)>& visit);
+/// The enabled widgets of the same.
 void forEachShownWidget(const std::function<void(Widget&, const Spot&)>& visit);
 /// The frontmost widget that stops a press at the point, or null.
 Widget* widgetAt(Vec2 point);
 /// The nearest running control at or above the object, or null.
 Control* controlAtOrAbove(const Object* object);
+/// The control that a press at the point goes to, or null.
+Control* controlAt(Vec2 point);
 
 } // namespace rivet::ui

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/render/Batcher.h"
 #include "engine/ui/Widget.h"
-
-namespace rivet {
-struct Sprite;
-}
 
 namespace rivet::ui {
 
@@ -26,7 +23,8 @@ public:
   Color color;
   Fill fill = Fill::Rightwards;
   float fillAmount = 1;
-  bool additive = false;
+  /// `Opaque` is much cheaper for a backdrop, and gives way to `Alpha` while it is faded.
+  Blend blend = Blend::Alpha;
   /// Keeps presses from what lies behind it.
   bool blocksInput = false;
 

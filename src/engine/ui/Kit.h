@@ -101,7 +101,7 @@ struct Window {
   /// Covers the screen behind the panel. It does nothing until it is given a listener.
   Button& tint;
   Object& panel;
-  /// The panel's inside, clear of its frame and title plate: 72 narrower than it, and 96 lower.
+  /// The panel's inside, clear of its frame and title plate: 72 narrower than it, and 96 lower (72 without a title).
   Object& body;
   /// Null without a title.
   Label* title;

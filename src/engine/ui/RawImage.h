@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Widget.h"
-
-namespace rivet {
-class Texture;
-}
 
 namespace rivet::ui {
 
@@ -13,20 +10,17 @@ class RawImage final : public Widget {
 public:
   Color color;
 
-  /// Red, green, blue and alpha bytes, rows from the top.
-  void setPixels(IVec2 size, std::vector<std::uint8_t> rgba);
-  /// The bytes of a PNG or JPEG file. False, with the picture unchanged, when they are neither.
+  void setBitmap(Bitmap bitmap) { texture_.emplace(std::move(bitmap)); }
+  /// The bytes of a PNG or JPEG file. False, with the picture unchanged, when they are no picture.
   bool setPicture(std::string_view bytes);
-  void clear() { setPixels({}, {}); }
-  bool hasPicture() const { return !pixels_.empty(); }
-  IVec2 pictureSize() const { return size_; }
+  void clear() { texture_.reset(); }
+  /// Null while it has no picture.
+  const Bitmap* bitmap() const { return texture_ ? &texture_->bitmap() : nullptr; }
 
   void draw(Batcher& batcher, const Spot& spot) const override;
 
 private:
-  IVec2 size_{};
-  std::vector<std::uint8_t> pixels_;
-  mutable std::shared_ptr<Texture> texture_;
+  std::optional<Texture> texture_;
 };
 
 } // namespace rivet::ui

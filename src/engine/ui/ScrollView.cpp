@@ -67,10 +67,11 @@ void ScrollView::pressed(const Pointer& pointer) {
 }
 
 void ScrollView::dragged(const Pointer& pointer) {
-  if (pointer_ != pointer.id)
+  if (pointer_ != pointer.id || !pointer.dragging)
     return;
+  const Vec2 travel = dragging_ ? pointer.delta : pointer.position - pointer.pressPosition;
   setDragging(true);
-  pulledTo_ += glm::dot(spotOf(object()).pose.unscaled(pointer.delta), forwards(axis));
+  pulledTo_ += glm::dot(spotOf(object()).pose.unscaled(travel), forwards(axis));
   const float inside = std::clamp(pulledTo_, 0.0f, range());
   if (!elastic)
     pulledTo_ = inside;

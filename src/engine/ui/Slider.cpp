@@ -17,7 +17,8 @@ void Slider::setValue(float value) {
 void Slider::dragged(const Pointer& pointer) {
   const Spot spot = spotOf(object());
   const float before = value_;
-  setValue(lerpClamped(min, max, inverseLerp(-spot.size.x / 2, spot.size.x / 2, spot.pose.toLocal(pointer.position).x)));
+  setValue(
+      lerpClamped(min, max, inverseLerp(-spot.size.x / 2, spot.size.x / 2, spot.pose.toLocal(pointer.position).x)));
   if (value_ != before)
     onChanged(value_);
 }

@@ -6,7 +6,8 @@
 
 namespace rivet {
 class Batcher;
-}
+struct Placement;
+} // namespace rivet
 
 namespace rivet::ui {
 
@@ -23,6 +24,8 @@ struct Spot {
   /// Upright, around the rectangle however it is turned.
   Rect bounds() const;
   bool contains(Vec2 point, float margin = 0) const;
+  /// For drawing in the rectangle's own units, round its centre.
+  Placement placement() const;
 };
 
 /// A finger or the mouse, from its press to its release.
@@ -33,6 +36,8 @@ struct Pointer {
   Vec2 pressPosition{};
   /// Since the last event.
   Vec2 delta{};
+  /// It has travelled too far to be a tap.
+  bool dragging = false;
   /// Set on a release that the player did not mean: a scroll view took over, or the widget was shut away.
   bool cancelled = false;
 };
@@ -53,7 +58,7 @@ public:
   bool stopsPresses() const override { return true; }
   /// One that is not interactable swallows presses.
   virtual bool interactable() const { return true; }
-  /// Asked of the pressed control and then of those above it once the pointer has travelled a little. The first
+  /// Asked of the pressed control and then of those above it once the pointer is dragging. The first
   /// that agrees has the pointer from then on.
   virtual bool claimsDrag(Vec2 /*travel*/) const { return false; }
 

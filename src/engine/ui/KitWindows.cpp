@@ -1,0 +1,54 @@
+#include "engine/ui/Kit.h"
+
+#include "engine/animation/Animator.h"
+
+namespace rivet::ui {
+namespace {
+
+constexpr float kFadeSeconds = 0.16f;
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kFrameWidth = 36;
+constexpr float kTitleRoom = 60;
+constexpr float kTitleHeight = 78;
+
+/// Shuts out input the moment the window is told to close, so that a second tap cannot act while it slides away.
+class Shutter final : public Widget {
+public:
+  explicit Shutter(Animator& animator) : animator_(animator) {}
+
+  void modify(Spot& spot) const override { spot.takesInput = spot.takesInput && animator_ && animator_->flag(kOnFlag); }
+
+private:
+  Handle<Animator> animator_;
+};
+
+} // namespace
+
+Window window(Object& root, Vec2 size, const Words& title) {
+  const bool titled = !title.text.empty();
+  Button& behind = imageButton(root, "tint", stretch());
+  behind.object().add<Image>().color = kDim;
+  // Lowered by half of what the title plate adds, so that the whole is centred.
+  Object& frame = panel(root, "panel", centre({0, titled ? -kTitleHeight / 5 : 0}, size));
+  Object& body = box(frame, "body", stretch(kFrameWidth, titled ? kTitleRoom : kFrameWidth, kFrameWidth, kFrameWidth));
+  const Vec2 plate{std::clamp(size.x - 200, 320.0f, 620.0f), kTitleHeight};
+  Label* heading = titled ? &header(frame, "title", at({0.5f, 1}, {0, -6}, plate), title) : nullptr;
+  return {root, slideIn(root, frame), behind, frame, body, heading};
+}
+
+Button& closeButton(Object& panel, std::string name) {
+  return iconButton(panel, std::move(name), at({1, 1}, {-22, -22}, {76, 76}), Tone::Red, "icon_close");
+}
+
+Animator& slideIn(Object& root, Object& moving, Vec2 from) {
+  Group& group = root.getOrAdd<Group>();
+  group.alpha = 0;
+  const Curve<float> fade{{0, 0}, {kFadeSeconds, 1, Ease::Out}};
+  Animator& animator = root.add<Animator>(Clock::Real);
+  root.add<Shutter>(animator);
+  return animator.addSwitch(kOnFlag, Clip()
+                                         .track(group, fade, [](Group& target, float alpha) { target.alpha = alpha; })
+                                         .position(moving, {{0, from}, {kSlideSeconds, {0, 0}, Ease::OutBack}}));
+}
+
+} // namespace rivet::ui
