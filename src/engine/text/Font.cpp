@@ -12,7 +12,11 @@ namespace {
 constexpr int kMeasuringSize = 1000;
 constexpr float kUnknownAdvance = 0.5f;
 /// The fallback has only a regular weight. It is thickened by this part of its size to match the main face.
-constexpr float kFallbackThickening = 0.014f;
+constexpr float kFallbackThickening = 0.012f;
+constexpr char32_t kInfinity = U'∞';
+
+/// The infinity sign stands in for a number in counters, and the typeface's is far smaller than its digits.
+float enlargement(char32_t character) { return character == kInfinity ? 2.0f : 1.0f; }
 
 GlyphShape trimmed(const SDL_Surface& surface, IVec2 offset) {
   const auto alphaAt = [&surface](int x, int y) {
@@ -53,6 +57,14 @@ GlyphShape grown(const GlyphShape& shape, float radius) {
       }
     }
   return result;
+}
+
+/// Growing by less than a pixel only blurs, so half-covered pixels are filled in as well.
+GlyphShape emboldened(const GlyphShape& shape, float radius) {
+  GlyphShape bold = grown(shape, radius);
+  for (std::uint8_t& coverage : bold.coverage)
+    coverage = std::uint8_t(std::min(255, coverage * 3 / 2));
+  return bold;
 }
 
 } // namespace
@@ -116,15 +128,19 @@ const Font::Metrics& Font::metrics(char32_t character) {
   if (!main_->has(character) && !fallback_)
     fallback_ = std::make_unique<Face>("fonts/fallback.ttc");
   Face* face = main_->has(character) ? main_.get() : fallback_->has(character) ? fallback_.get() : nullptr;
-  return metrics_[character] = {face, face ? face->advance(character) : kUnknownAdvance};
+  return metrics_[character] = {face, face ? face->advance(character) * enlargement(character) : kUnknownAdvance};
 }
 
 GlyphShape Font::rasterise(char32_t character, int size, float outline) {
   Face* face = metrics(character).face;
   if (!face)
     return {};
-  const float thickening = face == main_.get() ? 0 : kFallbackThickening * float(size);
-  return grown(face->rasterise(character, size), outline + thickening);
+  GlyphShape shape = face->rasterise(character, int(float(size) * enlargement(character)));
+  if (character == kInfinity)
+    shape.offset.y = -int(std::lround((kCapitalHeight * float(size) + float(shape.size.y)) / 2));
+  if (face == fallback_.get())
+    shape = emboldened(shape, kFallbackThickening * float(size));
+  return grown(shape, outline);
 }
 
 } // namespace rivet

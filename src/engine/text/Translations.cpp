@@ -31,23 +31,23 @@ constexpr Language kLanguages[] = {
     {"uk", "Ukrainian", "Українська"},
 };
 
-std::vector<DataNode> readFiles(std::string_view code) {
-  const std::string folder = fmt::format("text/{}", code);
+std::vector<DataNode> readFiles(std::string_view root, std::string_view code) {
+  const std::string folder = fmt::format("{}/{}", root, code);
   std::vector<DataNode> files;
   for (const std::string& name : listContent(folder, ".toml"))
     files.push_back(DataNode::load(fmt::format("{}/{}.toml", folder, name)));
   return files;
 }
 
-void layOver(TextTable& table, std::string_view code) {
-  for (const DataNode& file : readFiles(code))
+void layOver(TextTable& table, std::string_view root, std::string_view code) {
+  for (const DataNode& file : readFiles(root, code))
     for (const DataNode& entry : file.items())
       table[entry.key()] = entry.as<std::string>();
 }
 
 void checkLanguage(std::string_view code, const TextTable& english) {
   TextTable seen;
-  for (const DataNode& file : readFiles(code))
+  for (const DataNode& file : readFiles("text", code))
     for (const DataNode& entry : file.items()) {
       const std::string text = entry.as<std::string>();
       if (!english.contains(entry.key()))
@@ -62,8 +62,7 @@ void checkLanguage(std::string_view code, const TextTable& english) {
 
 const Registration registration([] {
   registerContentCheck("texts", [] {
-    TextTable english;
-    layOver(english, kDefaultLanguage);
+    const TextTable english = Translations().table();
     for (const Language& language : kLanguages)
       checkLanguage(language.code, english);
   });
@@ -88,9 +87,9 @@ const TextTable& Translations::table() {
   if (const auto known = tables_.find(language_); known != tables_.end())
     return known->second;
   TextTable merged;
-  layOver(merged, kDefaultLanguage);
+  layOver(merged, folder_, kDefaultLanguage);
   if (language_ != kDefaultLanguage)
-    layOver(merged, language_);
+    layOver(merged, folder_, language_);
   return tables_[language_] = std::move(merged);
 }
 

@@ -28,6 +28,9 @@ using TextTable = std::map<std::string, std::string, std::less<>>;
 /// The game's texts by key. A language is the files of "text/<code>/" laid over the English ones.
 class Translations {
 public:
+  /// The folder is a baked one, unless its path is absolute.
+  explicit Translations(std::string folder = "text") : folder_(std::move(folder)) {}
+
   /// Raised after the language has become another.
   Event<> changed;
 
@@ -46,6 +49,7 @@ public:
   const std::set<std::string>& missingKeys() const { return missingKeys_; }
 
 private:
+  std::string folder_;
   std::string language_{kDefaultLanguage};
   std::map<std::string, TextTable> tables_;
   std::set<std::string> missingKeys_;

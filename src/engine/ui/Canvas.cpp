@@ -126,11 +126,15 @@ Rect toPixels(const Rect& rect) { return {toPixel({rect.min.x, rect.max.y}), toP
 Vec2 fromPixel(Vec2 pixel) { return (pixel - Vec2(world().screenSize) / 2.0f) * Vec2{1, -1} / pixelsPerUnit(); }
 
 Spot spotOf(const Object& object) {
+  // A template may be built before it is put on a canvas: its own top then stands in for one.
   const Object* top = &object;
-  for (const Object* above = object.parent(); above; above = above->parent())
+  const Object* outermostCanvas = nullptr;
+  for (const Object* above = &object; above; above = above->parent()) {
+    top = above;
     if (above->get<Canvas>())
-      top = above;
-  return spotWithin(object, *top);
+      outermostCanvas = above;
+  }
+  return spotWithin(object, outermostCanvas ? *outermostCanvas : *top);
 }
 
 void setScreenPosition(Object& object, Vec2 point) {
