@@ -1,0 +1,34 @@
+#include "app/Game.h"
+
+#include "app/Audio.h"
+#include "app/ProgressManager.h"
+#include "app/SceneNames.h"
+#include "app/language/LocalizationManagerQRX.h"
+#include "app/startup/PostProcessLoader.h"
+#include "engine/core/Catalogue.h"
+#include "engine/core/Scenes.h"
+#include "engine/storage/Preferences.h"
+
+#include <fmt/core.h>
+
+namespace rivet {
+
+void startGame(const std::string& scene) {
+  const std::string first = scene.empty() ? kAgeGateScene : scene;
+  if (!findScene(first))
+    throw std::invalid_argument(fmt::format("there is no scene \"{}\"", first));
+  preferences();
+
+  // Each scene gets its chooser before it is built, so its labels are in the right language from the start.
+  LocalizationManagerQRX::instance();
+  scenes().cleared.add([] { LocalizationManagerQRX::instance(); });
+
+  Audio::applySettings();
+  if (first != kAgeGateScene && first != kSplashScene) {
+    progress().settings().FixMoreScene = false;
+    PostProcessLoader::instance().finishNow();
+  }
+  scenes().load(first);
+}
+
+} // namespace rivet

@@ -1,0 +1,27 @@
+#include "app/progress/Records.h"
+
+#include "engine/core/World.h"
+#include "engine/storage/Dates.h"
+#include "services/AnalyticsManager.h"
+
+namespace rivet::records {
+
+void Retention::SetToday() { day = formatDate(world().now(), dateFormat); }
+
+std::optional<DateTime> Retention::getDate() const { return parseDate(day, dateFormat); }
+
+bool Retention::isToday() const {
+  const auto date = getDate();
+  return date && calendarDaysBetween(*date, world().now()) == 0;
+}
+
+void Levels::SendRetention() {
+  std::erase_if(retention, [](const Retention& entry) { return !entry.getDate(); });
+  if (std::ranges::any_of(retention, &Retention::isToday))
+    return;
+  retention.emplace_back().SetToday();
+  AnalyticsManager::LogRetention(calendarDaysBetween(*retention.front().getDate(), world().now()) + 1);
+  AnalyticsManager::LogRollingRetention(int(retention.size()));
+}
+
+} // namespace rivet::records
