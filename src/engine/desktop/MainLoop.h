@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace rivet {
+
+class Display;
+
+/// The user's language, such as "de-DE".
+std::string systemLanguage();
+
+/// Runs the world in the window until the player closes it, the game asks to quit or SIGTERM or SIGINT comes.
+/// Then it has the world quit.
+void runMainLoop(Display& display);
+
+} // namespace rivet

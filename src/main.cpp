@@ -1,0 +1,46 @@
+#include "app/Game.h"
+#include "engine/core/Catalogue.h"
+#include "engine/core/Content.h"
+#include "engine/core/World.h"
+#include "engine/desktop/CommandLine.h"
+#include "engine/desktop/MainLoop.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+
+#include <cstdio>
+#include <random>
+
+using namespace rivet;
+
+namespace {
+
+void play(CommandLine line) {
+  // What cannot work is refused before a window opens.
+  readContent("art/index.tsv");
+  if (!line.scene.empty() && !findScene(line.scene))
+    throw std::invalid_argument("there is no scene \"" + line.scene + '"');
+  World game({.dataDir = line.dataDir.empty() ? defaultDataDir() : line.dataDir,
+              .seed = std::random_device()(),
+              .systemLanguage = systemLanguage(),
+              .interactive = true});
+  preferences();
+
+  line.window.title = "Rivetmaw";
+  line.window.icon = "icon_truck";
+  Display display(line.window);
+  startGame(line.scene);
+  runMainLoop(display);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (const auto line = parseCommandLine(argc, argv, "Rivetmaw: armed trucks, hills, flips and rockets."))
+      play(*line);
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "rivetmaw: %s\n", error.what());
+    return 1;
+  }
+}

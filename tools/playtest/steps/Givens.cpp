@@ -1,0 +1,95 @@
+#include "app/ProgressManager.h"
+#include "engine/storage/Dates.h"
+#include "engine/storage/Preferences.h"
+#include "playtest/Script.h"
+
+// Steps that prepare the save that a run starts from.
+
+namespace rivet::playtest {
+namespace {
+
+constexpr int kLargest = 1'000'000'000;
+
+void complete(ProgressManager::PackInfo& location, int lastLevel) {
+  location.isOpen = location.packAnimed = true;
+  for (int number = 1; number <= lastLevel; ++number) {
+    auto& level = location.Level(number);
+    level.isOpen = level.isComplete = level.isFirstPlace = true;
+  }
+}
+
+void reached(Words& words) {
+  const int location = words.integer(1, kLocationCount);
+  const int level = words.integer(1, kLevelsPerLocation);
+  auto& levels = progress().levels();
+  for (int earlier = 1; earlier < location && location != kTournamentLocation; ++earlier)
+    if (earlier != kTournamentLocation) {
+      complete(levels.Pack(earlier), kBossLevel);
+      levels.Pack(earlier).Level(kBossLevel + 1).isOpen = true;
+    }
+  complete(levels.Pack(location), level - 1);
+  levels.Pack(location).Level(level).isOpen = true;
+  levels.active_pack = location;
+  levels.active_level = level;
+  // The map has told this player of the tournament already.
+  if (location > 2 || (location == 2 && level > 3)) {
+    progress().game().TurnireShowed = true;
+    complete(levels.Pack(kTournamentLocation), 0);
+    levels.Pack(kTournamentLocation).Level(1).isOpen = true;
+  }
+}
+
+void veteran(Words&) {
+  auto& settings = progress().settings();
+  settings.showAge = settings.showGDPRads = true;
+  settings.yourAge = 20;
+  progress().tutorial().p_tutorRace = progress().tutorial().p_tutorShop = 1;
+  Words secondLevel("1 2");
+  reached(secondLevel);
+  preferences().setText("lastCollected", formatDate(world().now(), "yyyy.MM.dd hh:mm:ss tt"));
+  preferences().setInteger("daysRunning", 1);
+}
+
+void truck(Words& words) {
+  auto& game = progress().game();
+  game.activeCar = game.RealActiveCar = words.integer(0, kTruckCount - 1);
+  game.boughtCars[std::size_t(game.activeCar)] = true;
+}
+
+void upgrades(Words& words) {
+  auto& car = progress().Car();
+  car.armorActLev = car.engineActLev = car.nitroActLev = car.activeWheel = car.boughtWheels = car.activeAbsorber =
+      car.boughtAbsorbers = car.activeWeapon = car.boughtWeapons = words.integer(0, kUpgradeLevels - 1);
+}
+
+void coins(Words& words) { progress().game().currency = words.integer(0, kLargest); }
+
+void fuel(Words& words) {
+  progress().game().energy = words.integer(0, kLargest);
+  progress().game().lastAddedDate = formatDate(world().now(), kStampPattern);
+}
+
+void preference(Words& words) {
+  const std::string key = words.text();
+  if (Words(words).word().quoted)
+    preferences().setText(key, words.text());
+  else
+    preferences().setInteger(key, words.integer(-kLargest, kLargest));
+}
+
+template <void (*prepare)(Words&)> void given(Session& session, Words& words) {
+  if (session.started())
+    throw Failure("a save is prepared before the game starts");
+  prepare(words);
+  ProgressManager::SaveAll();
+}
+
+const Step steps[] = {
+    {"given veteran", given<veteran>, Step::Anytime},       {"given reached", given<reached>, Step::Anytime},
+    {"given truck", given<truck>, Step::Anytime},           {"given upgrades", given<upgrades>, Step::Anytime},
+    {"given coins", given<coins>, Step::Anytime},           {"given fuel", given<fuel>, Step::Anytime},
+    {"given preference", given<preference>, Step::Anytime},
+};
+
+} // namespace
+} // namespace rivet::playtest
