@@ -4,8 +4,6 @@
 
 #include <fmt/core.h>
 
-#include <array>
-
 namespace rivet::playtest {
 namespace {
 
@@ -88,10 +86,6 @@ std::string describeScreen() {
   return lines;
 }
 
-std::string gameStateName() {
-  static constexpr std::array kNames{"None",     "MainPreloader", "Menu", "Levels",        "CarSelect", "Shop",
-                                     "ToDoList", "Pause",         "Race", "StartCounting", "Finish",    "PrevState"};
-  return kNames.at(std::size_t(GameManager::instance().currentState));
-}
+std::string gameStateName() { return std::string(stateName(GameManager::instance().currentState)); }
 
 } // namespace rivet::playtest
