@@ -11,14 +11,13 @@
 namespace rivet {
 namespace {
 
-constexpr float kHealthOfStage[skin::kDamageStages]{100, 45, 10};
 constexpr int kBlurStages = 3;
 
 void checkDamage(skin::BodySkin& body) {
   for (int stage = 0; stage < skin::kDamageStages; ++stage) {
     // A skin passes over a missing body stage in silence.
     spriteNamed(skin::withLastDigit(body.BodySprites->spriteName(), stage));
-    body.CheckBodyDetail(kHealthOfStage[stage]);
+    body.CheckBodyDetail(skin::kHealthOfStage[stage]);
   }
 }
 

@@ -14,6 +14,8 @@ namespace rivet::skin {
 constexpr int kNoDecal = -1;
 constexpr int kDecalCount = 4;
 constexpr int kDamageStages = 3;
+/// A percentage of health that shows each stage.
+constexpr float kHealthOfStage[kDamageStages]{100, 45, 10};
 
 /// 0 from 60 % of health, 1 from 30 %, 2 below.
 int damageStage(float percent);
