@@ -1,3 +1,4 @@
+#include "app/Tables.h"
 #include "engine/core/Catalogue.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,7 +31,7 @@ void checkPlayerTruck(Object& root, const TruckLook& look) {
   const TruckParts parts = dressPlayerTruck(root, look);
   PlayerSkin& truck = *root.get<PlayerSkin>();
   for (int level = 0; level < look.levels; ++level) {
-    for (int decal = skin::kNoDecal; decal < skin::kDecalCount; ++decal) {
+    for (int decal = skin::kNoDecal; decal < kDecalCount; ++decal) {
       for (int ramValue : {0, 1}) {
         const std::vector<int> rams(look.rams.size(), ramValue);
         truck.Init(level, level, level, level, level, rams, decal, skin::kNoColor, level);

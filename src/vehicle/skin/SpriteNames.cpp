@@ -1,5 +1,6 @@
 #include "vehicle/skin/SpriteNames.h"
 
+#include "app/Tables.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <fmt/core.h>

@@ -12,7 +12,6 @@ class SpriteRenderer;
 namespace rivet::skin {
 
 constexpr int kNoDecal = -1;
-constexpr int kDecalCount = 4;
 constexpr int kDamageStages = 3;
 /// A percentage of health that shows each stage.
 constexpr float kHealthOfStage[kDamageStages]{100, 45, 10};

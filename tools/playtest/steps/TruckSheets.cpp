@@ -49,7 +49,7 @@ void shootTruck(Session& session, Words& words) {
                PlayerSkin& truck = *root.get<PlayerSkin>();
                const bool bare = row == 0;
                const std::vector<int> rams(look.rams.size(), bare ? -1 : 1);
-               const int decal = bare ? skin::kNoDecal : level % skin::kDecalCount;
+               const int decal = bare ? skin::kNoDecal : level % kDecalCount;
                truck.Init(level, level, level, level, level, rams, decal, skin::kNoColor, level);
                if (!bare)
                  truck.body().CheckBodyDetail(skin::kHealthOfStage[row - 1]);
