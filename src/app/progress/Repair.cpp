@@ -34,7 +34,7 @@ void repair(std::vector<CarUpgrades>& cars) {
     for (int* level : {&car.armorActLev, &car.engineActLev, &car.nitroActLev, &car.activeWheel, &car.boughtWheels,
                        &car.activeAbsorber, &car.boughtAbsorbers, &car.activeWeapon, &car.boughtWeapons})
       keepWithin(*level, 0, kUpgradeLevels - 1);
-    keepWithin(car.activeColor, 0, kColorCount - 1);
+    keepWithin(car.activeColor, -1, kColorCount - 1);
     if (car.activeDecal < 0 || car.activeDecal >= kDecalCount)
       car.activeDecal = defaults.activeDecal;
     fitTo(car.boughtColors, defaults.boughtColors);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "race/RaceManager.h"
 #include "vehicle/layout/TruckLook.h"
 #include "vehicle/skin/Car2DSkinerModule.h"
 #include "vehicle/skin/NEWCar2DSkinerModule.h"
@@ -122,6 +123,9 @@ TruckParts dressPlayerTruck(Object& root, const TruckLook& look) {
   const Equipment equipment = addEquipment(root, chassis.body.object(), look);
   PlayerSkin& skin = look.skin == TruckLook::Skin::Renderer ? addRendererSkin(root, look, chassis, equipment)
                                                             : addAtlasSkin(root, look, chassis, equipment);
+  // A new save has colour 0, which would turn the teeth and the glass yellow along with the paint.
+  skin.body().factoryColor = 0;
+  skin.body().reviveSpent = [] { return RaceManager::instance() && RaceManager::instance()->TakeRevive; };
   const int level = look.fullyBuilt ? look.levels - 1 : 0;
   const std::vector<int> rams(look.rams.size(), look.fullyBuilt ? 1 : -1);
   skin.Init(level, 0, level, level, 0, rams, skin::kNoDecal, skin::kNoColor, 0);

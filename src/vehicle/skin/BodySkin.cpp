@@ -52,8 +52,10 @@ void BodySkin::DestroyElement(Object& part) {
 }
 
 void BodySkin::tint(int color) {
-  if (BodySprites && color >= 0 && color < std::ssize(kBodyTints))
-    BodySprites->color = Color::hex(kBodyTints[std::size_t(color)], BodySprites->color.a);
+  if (!BodySprites || color < 0 || color >= std::ssize(kBodyTints))
+    return;
+  const Color paint = color == factoryColor ? kWhite : Color::hex(kBodyTints[std::size_t(color)]);
+  BodySprites->color = paint.withAlpha(BodySprites->color.a);
 }
 
 void BodySkin::renameForStage(int stage) {

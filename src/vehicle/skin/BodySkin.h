@@ -15,6 +15,8 @@ namespace rivet::skin {
 class BodySkin {
 public:
   Handle<SpriteRenderer> BodySprites;
+  /// The colour that the body is drawn in already, and so gets no tint for; -1 for a body drawn in primer.
+  int factoryColor = -1;
 
   virtual ~BodySkin() = default;
 
@@ -41,7 +43,7 @@ private:
 /// A player's body stays on while the race can still revive the truck, and then lands as a solid wreck.
 class PlayerBodySkin : public BodySkin {
 public:
-  /// Set by the truck's controller. A truck on display has none, and never breaks.
+  /// Without it the body never breaks off.
   std::function<bool()> reviveSpent;
 
 private:

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
 namespace rivet::skin {
 namespace {
@@ -15,16 +17,24 @@ constexpr float kWreckedBelow = 30;
 /// DEFENDER comes with this much armour, and its decals are counted from there.
 constexpr int kDefenderFirstArmour = 4;
 
-std::string decalName(std::string_view truck, int decal, std::string_view tear, int stage) {
-  return fmt::format("car{}_decal{}_tear{}_dmg{}", truck, decal + 1, tear, stage);
-}
+/// Armour levels that share one drawing of a decal.
+struct SharedTear {
+  int decal, firstArmour, lastArmour;
+  std::string_view text;
+};
 
-std::string rhinoTear(int decal, int armour) {
-  if (decal == 0 && armour >= 2 && armour <= 4)
-    return "3-5";
-  if (decal == 3 && armour >= 2 && armour <= 5)
-    return armour <= 3 ? "3-4" : "5-6";
-  return std::to_string(armour + 1);
+constexpr int kAnyArmour = std::numeric_limits<int>::max();
+constexpr SharedTear kPredatorTears[]{{0, 3, kAnyArmour, "_tear3-7_dmg"},
+                                      {1, 2, kAnyArmour, "_tear2-7_dmg"},
+                                      {2, 2, kAnyArmour, "_tear2-7_dmg"},
+                                      {3, 3, kAnyArmour, "_tear3-7_dmg"}};
+constexpr SharedTear kRhinoTears[]{{0, 2, 4, "_tear3-5_dmg"}, {3, 2, 3, "_tear3-4_dmg"}, {3, 4, 5, "_tear5-6_dmg"}};
+
+std::string decalName(std::string_view stem, std::span<const SharedTear> shared, int decal, int armour, int stage) {
+  for (const SharedTear& tear : shared)
+    if (tear.decal == decal && armour >= tear.firstArmour && armour <= tear.lastArmour)
+      return fmt::format("{}{}{}{}", stem, decal + 1, tear.text, stage);
+  return fmt::format("{}{}_tear{}_dmg{}", stem, decal + 1, armour + 1, stage);
 }
 
 } // namespace
@@ -69,18 +79,16 @@ void showDecal(SpriteRenderer* sprite, int decal, std::string_view name) {
 }
 
 std::string predatorDecalName(int decal, int armour, int stage) {
-  const int sharedFrom = decal == 0 || decal == 3 ? 3 : 2;
-  const std::string tear = armour >= sharedFrom ? fmt::format("{}-7", sharedFrom) : std::to_string(armour + 1);
-  return decalName("Pred", decal, tear, stage);
+  return decalName("carPred_decal", kPredatorTears, decal, armour, stage);
 }
 
 std::string defenderDecalName(int decal, int armour, int stage) {
   // A new save can be shown before its DEFENDER has been raised to its first armour.
-  return decalName("Def", decal, std::to_string(std::max(armour - kDefenderFirstArmour, 0) + 1), stage);
+  return decalName("carDef_decal", {}, decal, std::max(armour - kDefenderFirstArmour, 0), stage);
 }
 
 std::string rhinoDecalName(int decal, int armour, int stage) {
-  return decalName("Rhino", decal, rhinoTear(decal, armour), stage);
+  return decalName("carRhino_decal", kRhinoTears, decal, armour, stage);
 }
 
 } // namespace rivet::skin

@@ -111,6 +111,8 @@ TEST_F(SkinTest, DamageShowsOnBodyAndRamsAndHeals) {
 TEST_F(SkinTest, OnlyTheAtlasSkinTintsAndBlurs) {
   for (int index : {0, 5}) {
     PlayerSkin& truck = makeTruck(index);
+    truck.dress({}, 0);
+    EXPECT_EQ(truck.body().BodySprites->color, kWhite);
     truck.dress({}, 3);
     truck.dress({}, 8);
     EXPECT_EQ(truck.body().BodySprites->color, index == 0 ? Color::hex(0x577fdd) : kWhite);

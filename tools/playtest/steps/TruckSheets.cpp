@@ -15,7 +15,7 @@ namespace rivet::playtest {
 namespace {
 
 constexpr float kPixelsPerUnit = 48;
-constexpr Vec2 kTruckCell{8.2f, 6};
+constexpr Vec2 kTruckCell{8.6f, 6};
 constexpr Vec2 kOpponentCell{10.5f, 8};
 constexpr Color kPaper = Color::hex(0x9cc3d6);
 constexpr std::string_view kOpponentLetters = "ABCD";
