@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/render/Particles.h"
+
+namespace rivet {
+
+/// Puts one of the emitters of config/emitters.toml on the object itself. An unknown name throws ContentError.
+Particles& addEmitter(Object& object, std::string_view name);
+/// The same on a new child.
+Particles& addEmitterAt(Object& parent, std::string_view name, Vec2 localPosition = {});
+
+} // namespace rivet
