@@ -59,7 +59,11 @@ public:
   /// Null outside a race scene.
   static RaceManager* instance() { return current<RaceManager>(); }
 
-  /// Applies a pickup, and takes `_transform`, if one is given, out of the level. `ignor` lets rockets overfill.
+  /// Logs why there can be no race, and returns to the map.
+  static void abandon(std::string_view reason);
+
+  /// Applies a pickup, and takes `_transform`, if one is given, out of the level.
+  /// With `ignor`, rockets are given even while the launcher is disabled.
   void AddBoost(BoostKind _type, float _cost, Object* _transform, bool ignor);
   /// Sets the count.
   void OnCoinsAdd(int count);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace rivet {
+
+struct Sprite;
+
+/// A band of background that spans the whole width of any view, tinted from its four corners.
+/// Its object gives its height and its scale, and must not be turned.
+class ScrollingLayer : public Renderer {
+public:
+  /// Repeats sideways. Without one the band is plain colour, `height` tall from the object up.
+  const Sprite* sprite = nullptr;
+  float height = 0;
+  /// How far it has scrolled to the left, in widths of the sprite.
+  float offset = 0;
+  Color topLeft, topRight, bottomLeft, bottomRight;
+
+  void setTint(Color top, Color bottom);
+
+  Rect bounds() const override;
+  void draw(Batcher& batcher, const View& view) const override;
+};
+
+} // namespace rivet
