@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/Contact.h"
+
+namespace rivet {
+
+/// On a damageable part: turns every contact into damage, by its speed.
+class CarComponentDamage final : public Component, public ContactListener {
+public:
+  /// The part's index, and the change of its health.
+  Event<int, float> ElementDamageEvent;
+  /// The flag says whether a wheel made the contact.
+  Event<const Contact&, bool> CollisEvent;
+
+  void Init(int i);
+
+private:
+  void onContactBegin(const Contact& contact) override;
+
+  bool _isInit = false;
+  int _index = 0;
+};
+
+/// On a wheel: reports each of its contact points in every step.
+class WheelComponent final : public Component, public ContactListener {
+public:
+  Event<const Contact&, bool> WheelCollisEvent;
+
+private:
+  void onContactBegin(const Contact& contact) override { onContactStay(contact); }
+  void onContactStay(const Contact& contact) override;
+};
+
+} // namespace rivet
