@@ -39,10 +39,8 @@ public:
 
   /// Sets it up for a race, as the active truck with its upgrades. Name a ghost's object "Ghost" first.
   void Init();
-  /// Sets it up only to stand, braked, on its springs.
+  /// Sets it up only to stand, braked, on its springs. See DisplayTruck.h.
   void InitForDisplay(int truck);
-  /// Shows the upgrades, the decal and the paint of that truck's record.
-  void dress(int truck);
   /// Brings a dead truck back to full health.
   void restoreHealth();
 
@@ -74,9 +72,11 @@ private:
   void CarSettings(int truck);
   void UpdateCarSettings();
   void initGhost();
+  void initSkin();
   void initHealth();
   void addSmoke();
   bool isGhost() const;
+  static bool reviveSpent();
 
   // Driving
   void steer();
@@ -93,7 +93,7 @@ private:
   bool turboKeyHeld_ = false;
   bool isSmoking = false;
   Handle<Particles> particle;
-  bool racing_ = false;
+  bool driven_ = false;
 };
 
 } // namespace rivet

@@ -68,9 +68,13 @@ protected:
   void updateWheels();
   void limitSpeed();
 
+  static constexpr float kFlameSeconds = 0.1f;
+  static Vec2 scatteredFlamePoint(const Object& nozzle);
   /// False for a contact too soft to make any.
   bool throwSparks(const Contact& contact, int sparksPerPoint);
   void showExplosion();
+  /// The name of a sound, picked at random.
+  static std::string pilotCry();
   void throwWheels();
   void ejectPilot(Vec2 force);
 

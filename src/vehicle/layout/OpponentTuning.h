@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace rivet {
+
+class Car2DAIController;
+
+/// An opponent's figures, from its location's and its kind's entries in config/opponents.toml.
+struct OpponentTuning {
+  int location = 1;
+  bool boss = false;
+  /// Units a second on the flat, before the tenth that every opponent adds.
+  float speed = 0;
+  float health = 0;
+  float weight = 1;
+  float turboPower = 0;
+  float turboRest = 0;
+  float rocketDamage = 0;
+  float rocketsInVolley = 1;
+  float rocketRest = 0;
+
+  /// By template name, such as "Car_Enemy_1_A". Throws ContentError.
+  static OpponentTuning load(std::string_view templateName);
+  void applyTo(Car2DAIController& opponent, float wheelRadius) const;
+};
+
+} // namespace rivet
