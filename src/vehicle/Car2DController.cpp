@@ -50,7 +50,7 @@ void Car2DController::Car2DTurboModule::UsePowerImmediately() {
 
 void Car2DController::Turbo(bool Use) {
   TurboModule.UsePower(Use);
-  if (GameManager::currentState() != GameState::Race)
+  if (GameManager::instance().currentState != GameManager::gameState::Race)
     return;
   if (Use && TurboModule.barrel.Value > 0)
     Audio::Play("car_nitro");
@@ -136,8 +136,8 @@ void Car2DController::workTurbo() {
 }
 
 void Car2DController::playEngineSound(EngineSound kind) {
-  const GameState state = GameManager::currentState();
-  if (state != GameState::Race && state != GameState::StartCounting)
+  const GameManager::gameState state = GameManager::instance().currentState;
+  if (state != GameManager::gameState::Race && state != GameManager::gameState::StartCounting)
     return;
   if (const RaceManager* race = RaceManager::instance(); race && race->isFinished) {
     if (std::exchange(Finished, true))

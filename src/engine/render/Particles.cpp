@@ -42,7 +42,7 @@ void Particles::onDisable() {
   clear();
 }
 
-void Particles::onUpdate() { advance(realTime ? kFrameSeconds : world().time.delta()); }
+void Particles::onUpdate() { advance(playbackSpeed * (realTime ? kFrameSeconds : world().time.delta())); }
 
 void Particles::findSprites() {
   sprites_.clear();

@@ -56,6 +56,7 @@ public:
   bool playOnEnable = true;
   /// Moves on under a pause too.
   bool realTime = false;
+  float playbackSpeed = 1;
 
   explicit Particles(ParticleSettings particleSettings = {});
 

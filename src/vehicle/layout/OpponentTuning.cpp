@@ -27,8 +27,8 @@ OpponentTuning OpponentTuning::load(std::string_view templateName) {
   const DataNode& place = file["location"][number];
   const DataNode& kind = file["kind"][templateName.substr(templateName.size() - 1)];
   place.allowOnly({"speed", "health", "rocket_damage"});
-  kind.allowOnly({"boss", "speed", "health", "weight", "turbo_power", "turbo_rest", "rocket_damage", "volley",
-                  "rocket_rest"});
+  kind.allowOnly(
+      {"boss", "speed", "health", "weight", "turbo_power", "turbo_rest", "rocket_damage", "volley", "rocket_rest"});
   const auto product = [&](std::string_view key) { return place.get<float>(key) * kind.get<float>(key); };
   return {.location = number.front() - '0',
           .boss = kind.get("boss", false),

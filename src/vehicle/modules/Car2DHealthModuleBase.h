@@ -31,7 +31,8 @@ public:
   std::vector<std::optional<ElementInfo>> ElementHealth;
 
   /// A part's name ends in its index, which is at most `_healthactivelev`, and the parts come in that order.
-  /// A part that already reports its contacts is skipped. One named "Hull" stands for the whole truck and ends the list.
+  /// A part that already reports its contacts is skipped. One named "Hull" stands for the whole truck and ends the
+  /// list.
   void Init(PartDisplay _action, const Objects& _dmgcomponents, int _healthactivelev) override;
   /// Gives every part this capacity, and fills it.
   void UpdateModuleValue(float hpsetings) override;

@@ -5,15 +5,13 @@
 #include "app/ProgressManager.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
-#include "race/CarFollow.h"
+#include "race/camera/CarFollow.h"
 #include "services/cloud/GameCenterWrapper.h"
 #include "vehicle/Car2DAIController.h"
 #include "vehicle/Car2DController.h"
 
 namespace rivet {
 namespace {
-
-constexpr float kFlightSeconds = 2;
 
 void countRocketKill() {
   const int kills = ++progress().game().statistics.killsByRocket;
@@ -29,7 +27,7 @@ void RocketScript::Go(Vec2 pos, Object* dir, bool _isEnemy) {
   object().setAngle(90);
   object().setPosition(pos);
   object().setActive(true);
-  Pool::instance()->rockets.emplace_back(object(), dir, AngularSpeed, Speed, kFlightSeconds);
+  Pool::instance().rockets.emplace_back(object(), dir, AngularSpeed, Speed);
 }
 
 void RocketScript::AddDamage(Object& touched) {
