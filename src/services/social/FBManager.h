@@ -14,6 +14,9 @@ public:
   static void LogIn() {}
   static bool isLogged() { return false; }
   static std::string UserId() { return {}; }
+  /// The furthest open story level, as location * 100 + level.
+  static int GetLastAvailableScore();
+  static void SubmitScore(int score);
 };
 
 } // namespace rivet
