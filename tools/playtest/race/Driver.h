@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/input/Key.h"
+
+#include <map>
+#include <string_view>
+
+namespace rivet {
+class Car2DController;
+class GroundLine;
+} // namespace rivet
+
+namespace rivet::playtest {
+
+enum class Skill { Skilled, Idle };
+
+/// "skilled" or "idle"; anything else throws Failure.
+Skill skillNamed(std::string_view name);
+
+/// Drives the player's truck by key events alone. The skilled one looks ahead, levels the truck for its landings,
+/// flips when there is air for it and uses turbo and rockets; the idle one presses nothing.
+class Driver {
+public:
+  explicit Driver(Skill skill) : skill_(skill) {}
+
+  /// Call it before each frame. Outside a running race it lets go of the keys.
+  void act();
+  void letGo();
+
+private:
+  void steer(Car2DController& truck, const GroundLine& ground);
+  void useTurbo(Car2DController& truck, const GroundLine& ground);
+  void useRockets(Car2DController& truck);
+  void hold(Key key, bool down);
+
+  Skill skill_;
+  std::map<Key, bool> held_;
+  /// Counter-clockwise degrees of a flip that are still to be turned; 0 outside one.
+  float flipLeft_ = 0;
+  float lastAngle_ = 0;
+};
+
+} // namespace rivet::playtest
