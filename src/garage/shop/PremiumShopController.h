@@ -36,7 +36,7 @@ public:
 
   MapUIView* mapUIView() const;
 
-  void Show(MapUIView& mapUI, bool isFuel);
+  void Show(MapUIView* mapUI, bool isFuel);
   void Hide();
   void AnimatorBtnsController(int tab);
   void ClickCategory(int row);
