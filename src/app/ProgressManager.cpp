@@ -6,13 +6,13 @@
 namespace rivet {
 
 ProgressManager::ProgressManager()
-    : p_game("ProgressManager+Game", "p_game"),
-      p_cars("ProgressManager+CarUpgrades[]", "p_cars", std::vector<CarUpgrades>(kTruckCount)),
-      p_levels("ProgressManager+Levels", "p_levels"), p_review("ProgressManager+Review", "p_review"),
-      p_settings("ProgressManager+Settings", "p_settings"),
-      p_notifications("ProgressManager+Notifications", "p_notifications"),
-      p_purchases("ProgressManager+Purchases", "p_purchases"), p_facebook("ProgressManager+Facebook", "p_facebook"),
-      p_tutorial("ProgressManager+Tutorial", "p_tutorial") {
+    : p_game("ProgressManager+Game+p_game"),
+      p_cars("ProgressManager+CarUpgrades[]+p_cars", std::vector<CarUpgrades>(kTruckCount)),
+      p_levels("ProgressManager+Levels+p_levels"), p_review("ProgressManager+Review+p_review"),
+      p_settings("ProgressManager+Settings+p_settings"),
+      p_notifications("ProgressManager+Notifications+p_notifications"),
+      p_purchases("ProgressManager+Purchases+p_purchases"), p_facebook("ProgressManager+Facebook+p_facebook"),
+      p_tutorial("ProgressManager+Tutorial+p_tutorial") {
   LoadAllFields();
   world().quitting.add(this, SaveAll);
   world().focusChanged.add(this, [](bool focused) {

@@ -1,6 +1,6 @@
 #include "app/LevelNames.h"
 #include "app/SceneNames.h"
-#include "app/layout/Motion.h"
+#include "app/layout/OpeningKit.h"
 #include "app/startup/Preloader.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
@@ -12,6 +12,9 @@ namespace rivet {
 namespace {
 
 using namespace ui;
+
+constexpr std::array<const char*, kLocationCount> kTitleNames{"egyptText",        "pompeiText",  "antarcticaText",
+                                                              "transilvaniaText", "nemesisText", "necropolisText"};
 
 /// The location's postcard, with its boss rolling in.
 Object& addPicture(Object& screen, int location) {
@@ -44,7 +47,7 @@ void buildLoading(Object& scene) {
       heading.add<ClipPlayer>().addClip("in", Clip().scale(heading, {{0, 1}, {0.1f, 1.15f}, {0.3f, 1}}));
   for (int location = 1; location <= kLocationCount; ++location) {
     const std::string key = locationNameKey(location);
-    view.titles[location - 1] = label(heading, key, stretch(), key, kBanner.sized(84)).object();
+    view.titles[location - 1] = label(heading, kTitleNames[location - 1], stretch(), key, kBanner.sized(84)).object();
     view.carsSprites[location - 1] = addPicture(screen, location);
   }
   view.levelLabel = label(screen, "levelLabel", centre({0, -244}, {640, 64}), "LEVEL *", kTitle.sized(52));

@@ -1,5 +1,5 @@
 #include "app/SceneNames.h"
-#include "app/layout/Motion.h"
+#include "app/layout/OpeningKit.h"
 #include "app/startup/SplashManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"

@@ -1,6 +1,6 @@
 #include "app/SceneNames.h"
 #include "app/ScreenAdapters.h"
-#include "app/layout/Motion.h"
+#include "app/layout/OpeningKit.h"
 #include "app/startup/MainPreloaderScript.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
@@ -38,12 +38,12 @@ void buildTitle(Object& scene) {
   Object& screen = canvas(scene, "title");
   auto& title = screen.add<MainPreloaderScript>();
   tint(screen, "night", kNight);
-  image(screen, "backdrop", sized({1680, 960}), "title_backdrop");
+  addPainting(screen, "backdrop", "title_backdrop");
 
   Object& front = box(screen, "front");
   front.add<UIRootAdjustment>();
   addLogo(front);
-  keepPulsing(label(front, "prompt", bottom({0, 34}, {900, 64}), "TAP TO CONTINUE", kTitle.sized(50)).object());
+  keepPulsing(label(front, "prompt", bottom({0, 14}, {900, 60}), "TAP TO CONTINUE", kTitle.sized(46)).object());
 
   Button& anywhere = imageButton(screen, "btnContinue", stretch());
   anywhere.action = [&title] { title.LoadLocations(); };

@@ -7,9 +7,6 @@
 
 namespace rivet {
 
-StoredField::StoredField(std::string_view typeName, std::string_view name)
-    : key_(fmt::format("{}+{}", typeName, name)) {}
-
 void StoredField::LoadField() {
   CreateDefaultField();
   if (!preferences().has(key_))
@@ -29,8 +26,8 @@ void StoredField::LoadField() {
 void StoredField::SaveField() { preferences().setText(key_, currentText()); }
 
 template <class Record>
-StoredRecord<Record>::StoredRecord(std::string_view typeName, std::string_view name, Record defaults)
-    : StoredField(typeName, name), value(defaults), defaults_(std::move(defaults)) {}
+StoredRecord<Record>::StoredRecord(std::string key, Record defaults)
+    : StoredField(std::move(key)), value(defaults), defaults_(std::move(defaults)) {}
 
 template <class Record> void StoredRecord<Record>::replace(const Record& record) {
   if (&record == &value)

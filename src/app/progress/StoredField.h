@@ -8,10 +8,8 @@ namespace rivet {
 /// One field of a store, kept as XML under a preference key of its own.
 class StoredField {
 public:
-  StoredField(std::string_view typeName, std::string_view name);
+  explicit StoredField(std::string key) : key_(std::move(key)) {}
   virtual ~StoredField() = default;
-
-  const std::string& key() const { return key_; }
 
   /// A text that does not parse is kept under another key, and the field gets its default.
   void LoadField();
@@ -28,7 +26,7 @@ private:
 
 template <class Record> class StoredRecord final : public StoredField {
 public:
-  StoredRecord(std::string_view typeName, std::string_view name, Record defaults = {});
+  explicit StoredRecord(std::string key, Record defaults = {});
 
   Record value;
 

@@ -1,6 +1,6 @@
 #include "app/SceneNames.h"
 #include "app/ScreenAdapters.h"
-#include "app/layout/Motion.h"
+#include "app/layout/OpeningKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Catalogue.h"
 #include "engine/ui/Kit.h"
@@ -14,19 +14,18 @@ namespace {
 using namespace ui;
 
 constexpr int kPageCount = 4;
-constexpr Vec2 kPageSize{1680, 960};
+constexpr Vec2 kOffScreen{-1700, 80};
 /// The middle of the strip that the drawings leave free below their panels.
 constexpr float kStripY = -296;
 
 Object& addPage(Object& book, int number) {
-  Object& page = image(book, fmt::format("page{}", number), sized(kPageSize), fmt::format("comic_{}", number)).object();
+  Object& page = addPainting(book, fmt::format("page{}", number), fmt::format("comic_{}", number));
   Object& caption = image(page, "caption", centre({-132, kStripY}, {956, 100}), "ui_bubble").object();
   label(caption, "text", stretch(28, 10, 28, 14), fmt::format("Comic{}", number), kDarkText.sized(29));
 
   // It is pulled off the pile, which uncovers the next.
-  Clip hide = Clip()
-                  .position(page, {{0, {0, 0}}, {0.35f, {-kPageSize.x, 80}, Ease::In}})
-                  .angle(page, {{0, 0}, {0.35f, 6, Ease::In}});
+  Clip hide =
+      Clip().position(page, {{0, {0, 0}}, {0.35f, kOffScreen, Ease::In}}).angle(page, {{0, 0}, {0.35f, 6, Ease::In}});
   page.add<Animator>()
       .addState("shown")
       .addState("hidden", addFade(hide, page, {{0.25f, 1}, {0.35f, 0}}))

@@ -1,6 +1,6 @@
 #include "app/ProgressManager.h"
 #include "app/SceneNames.h"
-#include "app/layout/Motion.h"
+#include "app/layout/OpeningKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Catalogue.h"
 #include "engine/ui/Kit.h"
@@ -15,6 +15,8 @@ using namespace ui;
 
 /// In front of the settings, which open the consent window again.
 constexpr int kOrder = 750;
+/// The colour of the dial's floor, laid over the ages that are not chosen.
+constexpr Color kDialShade = Color::hex(0x1b2030, 0.55f);
 
 /// It slides in whenever its object is switched on.
 Window addWindow(Object& screen, std::string name, Vec2 size, const Words& title) {
@@ -43,6 +45,8 @@ void addAgePicker(Object& screen, AgeController& gate) {
   for (int age = 0; age <= AgeController::kOldestAge; ++age)
     ages.push_back(verbatim(std::to_string(age)));
   gate.listPosition = snapList(dial, "listPosition", stretch(8), Axis::Horizontal, 100, ages, kTitle.sized(54));
+  for (const Place side : {left({8, 0}, {194, 96}), right({8, 0}, {194, 96})})
+    image(dial, "shade", side, {}, kDialShade);
 
   gate.btnDown = iconButton(frame.body, "btnDown", topLeft({0, 86}, {92, 92}), Tone::Blue, "icon_minus");
   gate.btnDown->key = Key::Left;

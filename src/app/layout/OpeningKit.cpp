@@ -1,9 +1,17 @@
-#include "app/layout/Motion.h"
+#include "app/layout/OpeningKit.h"
 
 #include "engine/animation/ClipPlayer.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/Kit.h"
 
 namespace rivet {
+
+Object& addPainting(Object& parent, std::string name, std::string sprite) {
+  constexpr float kHalfHeight = 480;
+  const ui::Place band{{0, 0.5f}, {1, 0.5f}, {0, -kHalfHeight}, {0, kHalfHeight}};
+  ui::Image& painting = ui::image(parent, std::move(name), band, std::move(sprite));
+  painting.mode = ui::Image::Mode::Cover;
+  return painting.object();
+}
 
 Clip& addFade(Clip& clip, Object& target, Curve<float> alpha) {
   return clip.track(target.getOrAdd<ui::Group>(), std::move(alpha),

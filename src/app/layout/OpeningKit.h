@@ -3,8 +3,11 @@
 #include "engine/animation/Clip.h"
 #include "engine/core/Color.h"
 
-// Small clips that the opening scenes share.
+// What the opening scenes share.
 namespace rivet {
+
+/// A painting of 1680 x 960 at its own size, cropped to the screen, and enlarged only for a wider one.
+Object& addPainting(Object& parent, std::string name, std::string sprite);
 
 /// Adds the opacity of an interface object, and all below it, to `clip`.
 Clip& addFade(Clip& clip, Object& target, Curve<float> alpha);

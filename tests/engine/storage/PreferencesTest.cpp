@@ -1,0 +1,103 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/core/Content.h"
+#include "support/WorldTest.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace rivet {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PreferencesTest : public WorldTest {
+protected:
+  const std::filesystem::path file = dataDir.path() / "preferences.db";
+};
+
+/// No file of this process can grow while one of these exists.
+class FullDisk {
+public:
+  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit none{0, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+private:
+  void (*handler_)(int);
+  rlimit before_{};
+};
+
+TEST_F(PreferencesTest, OnlyFlushedChangesSurviveAKillAndAllSurviveAQuit) {
+  const std::string awkward("'); DROP TABLE x; \0 щ", 22);
+  preferences().setText("text", awkward);
+  preferences().setText("digits", "12");
+  preferences().setInteger("int", -7);
+  preferences().setNumber("float", 2.0f);
+  preferences().flush();
+  preferences().remove("int");
+  killAndRestart();
+  EXPECT_EQ(preferences().text("text"), awkward);
+  EXPECT_EQ(preferences().integer("digits", -1), -1) << "a text stays a text";
+  EXPECT_EQ(preferences().integer("int"), -7);
+  EXPECT_EQ(preferences().number("float"), 2.0f);
+
+  preferences().removeAll();
+  preferences().setInteger("float", 3);
+  restart();
+  EXPECT_FALSE(preferences().has("text"));
+  EXPECT_EQ(preferences().integer("float"), 3);
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsKeptAndTheGameStarts) {
+  preferences().setText("long", std::string(50'000, 'x'));
+  restart();
+  const std::string cutShort = readFile(file).value().substr(0, 20'000);
+  const std::pair<std::string, const char*> cases[] = {{std::string(500, '?'), ".damaged"}, {cutShort, ".damaged-2"}};
+  for (const auto& [bytes, suffix] : cases) {
+    ASSERT_TRUE(writeFileWhole(file, bytes));
+    EXPECT_FALSE(preferences().has("long"));
+    EXPECT_THAT(takeWarnings(), HasSubstr("moved"));
+    EXPECT_EQ(readFile(file.string() + suffix), bytes);
+    preferences().setInteger("works", 1);
+    EXPECT_TRUE(preferences().flush());
+    restart();
+  }
+}
+
+TEST_F(PreferencesTest, AFolderInUseOrOutOfReachIsRefused) {
+  {
+    const FolderLock otherCopy(dataDir.path());
+    EXPECT_THAT([] { preferences(); }, ThrowsMessage<StorageError>(HasSubstr("already running")));
+  }
+  preferences();
+  EXPECT_THAT([&] { FolderLock(file / "below"); }, ThrowsMessage<StorageError>(HasSubstr("cannot be written")));
+}
+
+TEST_F(PreferencesTest, AFailedFlushKeepsItsChangesForTheNext) {
+  const std::filesystem::path note = dataDir.path() / "note";
+  ASSERT_TRUE(writeFileWhole(note, "old"));
+  preferences().setInteger("coins", 5);
+  const auto [flushed, written] = [&] {
+    const FullDisk full;
+    return std::pair(preferences().flush(), writeFileWhole(note, "new"));
+  }();
+  EXPECT_FALSE(flushed);
+  EXPECT_THAT(takeWarnings(), HasSubstr("not saved"));
+  EXPECT_FALSE(written);
+  EXPECT_EQ(readFile(note), "old");
+
+  EXPECT_TRUE(preferences().flush());
+  killAndRestart();
+  EXPECT_EQ(preferences().integer("coins"), 5);
+}
+
+} // namespace
+} // namespace rivet
