@@ -1,0 +1,146 @@
+#include "engine/core/Catalogue.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/MemoryTarget.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Particles.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/VisibilityWatcher.h"
+#include "support/WorldTest.h"
+
+namespace rivet {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+const Registration registration([] { registerScene("blank", [](Object&) {}); });
+
+/// The view is 20 by 10 units, at ten pixels each.
+class DrawingTest : public WorldTest {
+protected:
+  DrawingTest() { world().screenSize = {200, 100}; }
+
+  MeshRenderer& addSquare(Vec2 position, Color color) {
+    auto& square = addObject("square", position).add<MeshRenderer>();
+    square.editMesh().addQuad({{-1, -1}}, {{1, -1}}, {{1, 1}}, {{-1, 1}});
+    square.color = color;
+    return square;
+  }
+
+  Camera& camera = addObject("camera").add<Camera>();
+};
+
+TEST_F(DrawingTest, DrawsByLayerThenOrderThenAge) {
+  MeshRenderer& red = addSquare({5, 2}, kRed);
+  MeshRenderer& blue = addSquare({5, 2}, kBlue);
+  const auto onTop = [] { return takePicture().at(150, 30); };
+  red.object().setActive(false);
+  red.object().setActive(true);
+  EXPECT_EQ(onTop(), Pixel::from(kBlue));
+  red.order = 1;
+  EXPECT_EQ(onTop(), Pixel::from(kRed));
+  blue.sortingLayer = SortingLayer::Ground;
+  EXPECT_EQ(onTop(), Pixel::from(kBlue));
+  blue.object().layer = Layer("Ground");
+  camera.layers = Layer();
+  EXPECT_EQ(onTop(), Pixel::from(kRed));
+  EXPECT_EQ(camera.worldToScreen({5, 2}), Vec2(150, 30));
+  EXPECT_EQ(camera.screenToWorld({150, 30}), Vec2(5, 2));
+}
+
+TEST_F(DrawingTest, TrianglesThatShareAnEdgePaintEachPixelOnce) {
+  MeshRenderer& square = addSquare({0.03f, 0.07f}, kWhite.withAlpha(0.5f));
+  square.object().setLocalScale(30);
+  square.object().setAngle(17);
+  DrawStats stats;
+  EXPECT_THAT(takePicture(&stats).pixels, testing::Each(Pixel{128, 128, 128, 255}));
+  EXPECT_EQ(stats.drawCalls, 1);
+}
+
+TEST_F(DrawingTest, TilesLeaveNoSeamAndBatchWithPlainColour) {
+  MemoryTarget target({200, 100});
+  target.clear(kBlue);
+  Batcher batcher(target);
+  batcher.tiled(*spriteNamed("w1_fill"), {{0, -100}, {200, 0}}, {33.3f, 27.7f}, {0.4f, 0.9f}, {});
+  batcher.fill({{0, 0}, {2, 2}}, kRed);
+  batcher.flush();
+  EXPECT_EQ(batcher.stats().drawCalls, 1);
+  EXPECT_NEAR(batcher.stats().overdraw, 1, 0.01);
+  EXPECT_EQ(target.bitmap.at(1, 1), Pixel::from(kRed));
+  EXPECT_TRUE(std::ranges::all_of(target.bitmap.pixels, [](Pixel sand) { return sand.r > sand.b; }));
+}
+
+TEST_F(DrawingTest, ClipsNestAndOverlaysGoWithTheirOwner) {
+  Object& owner = addObject("owner");
+  addOverlay(&owner, 2, [](Batcher& batcher) {
+    batcher.pushClip({{10, 10}, {50, 50}});
+    batcher.pushClip({{30, 0}, {200, 100}});
+    batcher.fill({{}, batcher.size()}, kRed);
+    batcher.popClip();
+    batcher.popClip();
+  });
+  addOverlay(this, 1, [](Batcher& batcher) { batcher.fill({{}, batcher.size()}, kBlue); });
+  EXPECT_EQ(std::ranges::count(takePicture().pixels, Pixel::from(kRed)), 20 * 40);
+  owner.destroy();
+  runFrames();
+  EXPECT_THAT(takePicture().pixels, testing::Each(Pixel::from(kBlue)));
+}
+
+TEST_F(DrawingTest, AnUnknownSpriteIsReportedOnce) {
+  EXPECT_EQ(spriteNamed("no_such_sprite"), nullptr);
+  EXPECT_THAT(takeErrors(), testing::HasSubstr("no_such_sprite"));
+  addObject("again").add<SpriteRenderer>("no_such_sprite");
+  takePicture();
+  EXPECT_EQ(takeErrors(), "");
+}
+
+TEST_F(DrawingTest, APageIsDroppedAfterASceneThatDidNotDrawIt) {
+  const Sprite& sprite = *spriteNamed("w1_fill");
+  const_cast<Texture&>(sprite.texture()).whiteSpot.reset();
+  const auto reloadedAfter = [&](int sceneCount) {
+    for (int i = 0; i < sceneCount; ++i) {
+      scenes().load("blank");
+      runFrames();
+    }
+    return sprite.texture().whiteSpot.has_value();
+  };
+  EXPECT_FALSE(reloadedAfter(1));
+  EXPECT_TRUE(reloadedAfter(2));
+}
+
+TEST_F(DrawingTest, VisibilityIsToldWithoutAPicture) {
+  Object& square = addSquare({12, 0}, kRed).object();
+  auto& watcher = square.add<VisibilityWatcher>();
+  std::string diary;
+  watcher.shown.add(this, [&] { diary += '+'; });
+  watcher.hidden.add(this, [&] { diary += '-'; });
+  for (const float x : {12.0f, 10.5f, 0.0f, -12.0f, 0.0f}) {
+    square.setPosition({x, 0});
+    runFrames();
+  }
+  EXPECT_EQ(diary, "+-+");
+  camera.object().destroy();
+  runFrames(2);
+  EXPECT_EQ(diary, "+-+-");
+}
+
+TEST_F(DrawingTest, ParticlesRunOutAndLeaveTheWorldsDiceAlone) {
+  const ParticleSettings settings{.burst = 5, .rate = 20, .duration = 0.5f, .speed = {1, 2}, .lifetime = {1}};
+  auto& paused = addObject("paused").add<Particles>(settings);
+  auto& real = addObject("real").add<Particles>(settings);
+  real.realTime = true;
+  Random untouched = world().random;
+  world().time.scale = 0;
+  runSeconds(0.75);
+  EXPECT_EQ(paused.count(), 0u);
+  EXPECT_NEAR(double(real.count()), 15, 1);
+  runSeconds(1);
+  EXPECT_TRUE(paused.alive());
+  EXPECT_FALSE(real.alive());
+  EXPECT_EQ(world().random.next(), untouched.next());
+}
+
+} // namespace
+} // namespace rivet

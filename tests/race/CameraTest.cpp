@@ -1,0 +1,129 @@
+#include "engine/render/Camera.h"
+#include "app/Layers.h"
+#include "app/ProgressManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/render/Display.h"
+#include "engine/render/ScrollingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "race/ObjectsActivator.h"
+#include "race/backdrop/CollorForParallax.h"
+#include "race/backdrop/ParallaxSystem.h"
+#include "race/camera/CarFollow.h"
+#include "support/WorldTest.h"
+
+namespace rivet {
+namespace {
+
+class RaceCameraTest : public WorldTest {
+protected:
+  RaceCameraTest() { world().screenSize = {200, 100}; }
+
+  void lookAt(float x, int frames = 1) {
+    camera.object().setPosition({x, 0});
+    runFrames(frames);
+  }
+
+  /// Five high and ten wide to each side.
+  Camera& camera = addObject("camera").add<Camera>();
+};
+
+TEST_F(RaceCameraTest, ZoomsAndLooksAheadBySpeedAndHeight) {
+  Object& ground = addObject("ground");
+  ground.layer = layers::kGround;
+  ground.add<EdgeCollider>(std::vector<Vec2>{{-1000, 0}, {1000, 0}});
+  Object& truck = addObject("truck");
+  auto& body = truck.add<PhysicsBody>(BodyKind::Kinematic);
+  auto& follow = camera.object().add<CarFollow>();
+  follow.car = truck;
+  follow.StartFollow();
+  follow.zoom.ZoomOnSpeed = 11;
+
+  const struct {
+    float speed, height, size, lookAhead;
+  } cases[] = {{-15, 2, 11, 6.6f}, {11, 2, 11, 6.6f}, {9, 2, 7, 0}, {11, 2, 7, 0}, {0, 30, 12, 0}};
+  for (const auto& [speed, height, size, lookAhead] : cases) {
+    truck.setPosition({0, height});
+    body.setVelocity({speed, 0});
+    runSeconds(8);
+    EXPECT_NEAR(camera.size, size, 0.01) << speed;
+    EXPECT_NEAR(camera.object().position().x - truck.position().x, lookAhead, 0.01) << speed;
+    EXPECT_THAT(camera.worldToScreen(truck.position()).y, testing::AllOf(testing::Ge(39.9f), testing::Le(65.1f)));
+  }
+}
+
+TEST_F(RaceCameraTest, StreamsWhatIsNearAndForgetsWhatIsDestroyed) {
+  Object& objects = addObject("Level Objects");
+  const auto addPiece = [&](float left) {
+    SpriteRenderer& piece = addSprite(objects, "w1_fill", {left, 0});
+    piece.area = Rect{{0, 0}, {4, 4}};
+    return &piece.object();
+  };
+  const std::array pieces{addPiece(0), addPiece(10), addPiece(100), addPiece(12)};
+  ObjectsActivator& activator = ObjectsActivator::Create(camera.object(), 1);
+  activator.SetUntaggedSprites();
+  activator.StartActivation();
+  const auto shownAt = [&](float x) {
+    lookAt(x, 2);
+    std::string shown;
+    for (const Object* piece : std::span(pieces).first(3))
+      shown += piece->active() ? '1' : '0';
+    return shown;
+  };
+
+  EXPECT_EQ(shownAt(24), "110");
+  EXPECT_EQ(shownAt(24.1f), "010");
+  EXPECT_EQ(shownAt(24), "110");
+  activator.DestroyedObject(*pieces[1]);
+  EXPECT_EQ(shownAt(79.9f), "000");
+  pieces[3]->destroy();
+  EXPECT_EQ(shownAt(80), "001");
+  EXPECT_EQ(shownAt(0), "100");
+}
+
+TEST_F(RaceCameraTest, TheBackdropCoversEveryViewOfEveryLocation) {
+  constexpr Color kHole{1, 0, 1, 1};
+  camera.clearColor = kHole;
+  camera.jolt = {0.35f, -0.28f};
+  for (int location = 1; location <= kLocationCount; ++location) {
+    world().screenSize = location % 2 ? IVec2{210, 90} : IVec2{120, 90};
+    progress().levels().active_pack = location;
+    progress().levels().active_level = 2 * location;
+    ParallaxSystem::Create(camera.object(), location);
+    for (float step = 0; step < 60; ++step) {
+      camera.size = 7 + step / 12;
+      lookAt(camera.object().position().x + (step < 40 ? 13 : -13));
+      ASSERT_EQ(std::ranges::count(takePicture().pixels, Pixel::from(kHole)), 0) << location << " at " << step;
+    }
+    findComponent<ParallaxSystem>()->object().destroy();
+    runFrames();
+  }
+}
+
+TEST_F(RaceCameraTest, TheBackdropFollowsTheLevel) {
+  const CollorForParallax::Currency& colors = CollorForParallax::instance().Location.at(5);
+  const struct {
+    int level;
+    bool challenge;
+    std::string far;
+    Color sky;
+  } cases[] = {{5, false, "world_6_3_1", colors.ColorLvl1Top},
+               {9, false, "world_6_3_2", colors.ColorBoss1Top},
+               {9, true, "world_6_3_2", colors.ColorChal1Top},
+               {11, false, "", colors.ColorArena1Top}};
+  for (const auto& [level, challenge, far, sky] : cases) {
+    progress().levels().active_pack = 6;
+    progress().levels().active_level = level;
+    progress().settings().chalengesStart = challenge;
+    ParallaxSystem::Create(camera.object(), 6);
+    runFrames();
+    const ParallaxSystem& backdrop = *findComponent<ParallaxSystem>();
+    EXPECT_EQ(backdrop.ParallaxParts.back().Parallax->sprite, findSprite(far)) << level;
+    EXPECT_EQ(backdrop.gradient->topLeft, sky) << level;
+    backdrop.object().destroy();
+    runFrames();
+  }
+}
+
+} // namespace
+} // namespace rivet

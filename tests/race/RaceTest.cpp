@@ -1,0 +1,229 @@
+#include "app/GameManager.h"
+#include "app/ProgressManager.h"
+#include "app/SceneNames.h"
+#include "engine/core/Catalogue.h"
+#include "engine/core/Scenes.h"
+#include "engine/render/Display.h"
+#include "engine/storage/Preferences.h"
+#include "engine/terrain/Terrain.h"
+#include "playtest/race/Racing.h"
+#include "race/AIMove.h"
+#include "race/RaceManager.h"
+#include "race/layout/RaceScene.h"
+#include "race/track/Location.h"
+#include "race/track/Track.h"
+#include "support/PlayTest.h"
+#include "vehicle/Car2DAIController.h"
+#include "vehicle/Car2DController.h"
+
+namespace rivet {
+namespace {
+
+using playtest::Skill;
+
+void registerTrack(const std::string& name, const std::string& sections) {
+  registerScene(name, [=](Object& scene) {
+    buildRaceScene(scene, Track::read(DataNode::parse("section = [" + sections + "]", name)), Location::load(1));
+  });
+}
+
+const Registration registration([] {
+  registerTrack("t_1 plain", "{ flat = 300 }");
+  registerTrack("t_4 ambush", "{ flat = 600 }");
+  registerTrack("t_1 pit", "{ flat = 60 }, { pit = 60, depth = 8 }, { flat = 30 }");
+  registerTrack("t_1 cliff", "{ flat = 4 }, { points = [[2, 40]], sharp = true }, { flat = 60 }");
+  registerTrack("t_1 graded",
+                R"({ flat = 60, put.Nitro = [1, { at = 3, only = "medium" }, { at = 5, only = "hard" }] })");
+  registerScene("t_1 bare", [](Object& scene) { scene.addChild("RaceManager").add<RaceManager>(); });
+});
+
+class RaceTest : public PlayTest {
+protected:
+  void open(
+      const std::string& scene, int level = 2, const Action& prepare = [] {}) {
+    playtest::prepareRace(session, {.level = level});
+    prepare();
+    session.start(scene);
+    session.wait(0.1);
+  }
+
+  void begin(
+      const std::string& scene, int level = 2, const Action& prepare = [] {}) {
+    open(scene, level, prepare);
+    ASSERT_TRUE(session.waitUntil(
+        [this] {
+          playtest::answerPrompts(session);
+          return race().isStarted;
+        },
+        10));
+  }
+
+  static RaceManager& race() { return *RaceManager::instance(); }
+  static Car2DController& truck() { return *race().carController; }
+  static void wreck() { truck().HealthModule.ChangeHealth(-1e6f); }
+  static std::vector<Car2DAIController*> opponents(Search search = Search::Active) {
+    return findComponents<Car2DAIController>(search);
+  }
+
+  /// Counts the result windows from now on.
+  std::shared_ptr<int> countResults() {
+    auto count = std::make_shared<int>();
+    race().onShowResult.add([count] { ++*count; });
+    return count;
+  }
+};
+
+TEST(EgyptTest, TheSkilledDriverFinishesAndDrawingChangesNothing) {
+  for (int level = 1; level <= 4; ++level) {
+    playtest::Report plain, drawn;
+    {
+      playtest::Session session;
+      playtest::runRace(session, {.level = level}, plain);
+    }
+    playtest::Session session;
+    int frames = 0;
+    playtest::runRace(session, {.level = level}, drawn, [&frames] {
+      if (++frames % 1000 == 0)
+        takePicture();
+    });
+    EXPECT_EQ(plain["finished"], true) << level;
+    EXPECT_EQ(plain, drawn) << level;
+  }
+}
+
+TEST_F(RaceTest, EveryoneStandsOnTheGroundUntilTheStart) {
+  open("t_1 plain");
+  session.wait(3);
+  EXPECT_EQ(race().position, race().totalCars);
+  EXPECT_NEAR(race().car->position().x, 0, 0.2);
+  ASSERT_EQ(std::ssize(opponents()), race().totalCars - 1);
+  EXPECT_NEAR(opponents().front()->object().position().x, 10, 0.2);
+  for (const Car2DAIController* opponent : opponents())
+    EXPECT_LT(opponent->object().position().y, 3);
+}
+
+TEST_F(RaceTest, TheGhostIsTheFirstTruckWithARecordButNotInAChallenge) {
+  for (const bool challenge : {false, true}) {
+    session.reopen();
+    open("t_1 plain", 2, [challenge] {
+      progress().settings().chalengesStart = challenge;
+      preferences().setText("1_2_1", "0 0 0 0 0 0000 -1 0 0.00 2.00 0|");
+    });
+    EXPECT_EQ(race().ghost == nullptr, challenge);
+  }
+}
+
+TEST_F(RaceTest, TheDifficultyLeavesGradedPropsOut) {
+  for (const int level : {1, 4}) {
+    session.reopen();
+    open("t_1 graded", level);
+    const int difficulty = race().levelData.difficulty;
+    EXPECT_EQ(findWithTag("Objects_Medium") != nullptr, difficulty != 1);
+    EXPECT_EQ(findWithTag("Objects_Hard") != nullptr, difficulty != 1 && difficulty != 2);
+  }
+}
+
+TEST_F(RaceTest, ARaceThatCannotBeSetUpReturnsToTheMap) {
+  session.allow("nothing is tagged \"Start\"");
+  open("t_1 bare");
+  EXPECT_EQ(scenes().mainName(), kMapScene);
+  EXPECT_EQ(world().time.scale, 1);
+}
+
+TEST_F(RaceTest, AmbushersFirstShowThemselvesFromBehind) {
+  begin("t_4 ambush", 4);
+  ASSERT_TRUE(session.waitUntil([] { return !opponents().empty(); }, 10));
+  EXPECT_LT(opponents().front()->object().position().x, race().car->position().x - 20);
+  EXPECT_TRUE(session.waitUntil([] { return truck().WeaponModule.Target() != nullptr; }, 1));
+}
+
+TEST_F(RaceTest, AnOpponentWithoutGroundStaysHiddenUntilThereIsSome) {
+  begin("t_1 plain");
+  Object& opponent = opponents().front()->object();
+  opponent.setPosition({200, 3});
+  session.frame();
+  ASSERT_FALSE(opponent.active());
+
+  // The camera stands 20 short of the place where the world begins.
+  const float edge = findComponent<Terrain>()->line.minX();
+  race().car->setActive(false);
+  race().car->setPosition({edge, 20});
+  opponent.setPosition({edge - 20, AIMove::kParkingHeight});
+  ASSERT_TRUE(session.waitUntil([&] { return opponent.active(); }, 5));
+  EXPECT_GT(opponent.position().x, edge);
+  EXPECT_NEAR(signedAngle(opponent.angle()), 0, 5);
+}
+
+TEST_F(RaceTest, APitDestroysTheTruckAndTheRaceIsLost) {
+  begin("t_1 pit");
+  const auto results = countResults();
+  playtest::driveRace(session, Skill::Idle);
+  session.wait(4);
+  EXPECT_FALSE(race().isFinished);
+  EXPECT_EQ(*results, 1);
+  EXPECT_EQ(world().time.scale, 0);
+}
+
+TEST_F(RaceTest, ARevivedTruckIsWholeAndAboveTheGroundAndDiesForGoodNextTime) {
+  begin("t_1 cliff");
+  session.wait(3);
+  wreck();
+  EXPECT_FALSE(race().car->active());
+  EXPECT_TRUE(race().isStarted);
+
+  race().TakeRevive = true;
+  race().start(race().show());
+  session.wait(1);
+  EXPECT_GT(race().car->position().y, 40);
+  EXPECT_FLOAT_EQ(truck().HealthModule.Value, truck().maxHp);
+  wreck();
+  play("expect state Finish");
+}
+
+TEST_F(RaceTest, DyingOnTheLineEndsTheRaceOnce) {
+  for (const bool reviveSpent : {false, true}) {
+    session.reopen();
+    begin("t_1 plain");
+    const auto results = countResults();
+    race().TakeRevive = reviveSpent;
+    race().car->setPosition(race().finish->position() + Vec2{1, 3});
+    wreck();
+    session.wait(1);
+    race().TakeRevive = true;
+    race().OnDie();
+    session.wait(10);
+    EXPECT_EQ(*results, 1);
+  }
+}
+
+TEST_F(RaceTest, PickupsAndFlipsPayOut) {
+  begin("t_1 plain");
+  race().AddBoost(BoostKind::Coin, 2.9f, nullptr, false);
+  EXPECT_EQ(race().coins, 2);
+  auto& turbo = truck().TurboModule.barrel;
+  for (const auto& [direction, share] : {std::pair(-1, 0.4f), std::pair(2, 0.75f)}) {
+    turbo.Value = 0;
+    race().OnFlipAdd(direction);
+    EXPECT_FLOAT_EQ(turbo.Value, turbo.MaxValue * share);
+  }
+  EXPECT_EQ(progress().game().statistics.flipsDone, 2);
+}
+
+TEST_F(RaceTest, ADailyCupNeedsFirstPlaceAndAWeeklyOneDoesNot) {
+  for (const bool daily : {true, false}) {
+    session.reopen();
+    begin("t_1 plain", 2, [daily] {
+      ProgressManager::Settings& settings = progress().settings();
+      settings.chalengesStart = settings.StartMissionsCups = true;
+      settings.StartDailt = daily;
+      settings.StartWeek = !daily;
+    });
+    race().car->setPosition(race().finish->position() + Vec2{1, 3});
+    session.frame();
+    ASSERT_TRUE(race().isFinished);
+    EXPECT_EQ(progress().settings().runningChallenge().collectedCup, daily ? 0 : 1);
+  }
+}
+
+} // namespace
+} // namespace rivet
