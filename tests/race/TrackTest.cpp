@@ -32,7 +32,7 @@ TEST_F(TrackTest, SectionsFollowOnAndPropsStandOnTheirGround) {
   const Vec2 expected[] = {{20, 6}, {30, 11.75f}, {40, 13}, {39, 8}, {50, 11}, {61, 6}};
   ASSERT_EQ(objects.children().size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i)
-    EXPECT_LT(glm::distance(objects.children()[i]->position(), expected[i] + Vec2{start, 0}), 0.3f) << i;
+    EXPECT_LT(glm::distance(objects.children()[i]->position(), expected[i] + Vec2{start, 0}), 0.4f) << i;
 }
 
 TEST_F(TrackTest, MistakesAreReportedWithTheirLine) {

@@ -90,10 +90,7 @@ void ParallaxSystem::addDecoration() {
   for (int copy = 0; copy < 2; ++copy) {
     Object& decor = *spawn(name, &object());
     const Rect bounds = boundsOfTree(decor);
-    const DecorPart part{decor, decor.pose().toLocal(bounds.max).x, decor.pose().toLocal(bounds.min).x};
-    const float x = copy == 0 ? 0 : LocationComponent.front().distanceLeft - part.distanceRight;
-    decor.setLocalPosition({x, decor.localPosition().y});
-    LocationComponent.push_back(part);
+    LocationComponent.push_back({decor, decor.pose().toLocal(bounds.max).x, decor.pose().toLocal(bounds.min).x});
   }
 }
 
@@ -146,23 +143,16 @@ void ParallaxSystem::UpdateOffset(bool dirBool) {
   moveDecoration();
 }
 
+/// A copy that has left the view on one side goes to the far end of the other.
 void ParallaxSystem::moveDecoration() {
-  const auto xOf = [](const DecorPart& part) { return part.Decor->localPosition().x; };
-  const auto place = [](const DecorPart& part, float x) {
-    part.Decor->setLocalPosition({x, part.Decor->localPosition().y});
-  };
-  for (const DecorPart& part : LocationComponent)
-    place(part, xOf(part) - speedX / DecorSpeed.x);
-  // A copy changes ends only when the other needs it there, or it would hop to and fro on a narrow screen.
-  for (std::size_t i = 0; i < LocationComponent.size(); ++i) {
-    const DecorPart& part = LocationComponent[i];
-    const DecorPart& other = LocationComponent[LocationComponent.size() - 1 - i];
-    const float edge = halfWidth();
-    if (xOf(part) + part.distanceLeft < -edge && xOf(other) + other.distanceLeft < edge)
-      place(part, xOf(other) + other.distanceLeft - part.distanceRight);
-    else if (xOf(part) + part.distanceRight > edge && xOf(other) + other.distanceRight > -edge)
-      place(part, xOf(other) + other.distanceRight - part.distanceLeft);
-  }
+  if (LocationComponent.empty())
+    return;
+  const DecorPart& first = LocationComponent.front();
+  const float width = first.distanceLeft - first.distanceRight;
+  const Vec2 place = first.Decor->localPosition();
+  const float x = std::remainder(place.x - speedX / DecorSpeed.x, 2 * width);
+  first.Decor->setLocalPosition({x, place.y});
+  LocationComponent.back().Decor->setLocalPosition({x < 0 ? x + width : x - width, place.y});
 }
 
 void ParallaxSystem::UpdatePos() {
@@ -186,8 +176,5 @@ void ParallaxSystem::moveSky() {
     picture->setLocalPosition(share * view);
   }
 }
-
-/// With a margin for the camera's shake.
-float ParallaxSystem::halfWidth() const { return kViewHeight * mainCamera->aspect() / 2 + 1; }
 
 } // namespace rivet

@@ -63,7 +63,6 @@ private:
   void applyColors();
   void moveDecoration();
   void moveSky();
-  float halfWidth() const;
 
   std::vector<Hanging> sky_;
   Vec2 lastPosition{};
