@@ -6,13 +6,14 @@ find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image SDL2_ttf SDL2_mixer sqlite3 pugixml tomlplusplus libcurl libmd)
+find_library(PNG_LIBRARY png REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # One precompiled header serves every target. A target that uses it must not add compiler flags of its own.
 add_library(common OBJECT cmake/precompiled.cpp)
 target_include_directories(common PUBLIC src tools tests)
 target_link_libraries(common PUBLIC fmt::fmt glm::glm box2d::box2d nlohmann_json::nlohmann_json
-  PkgConfig::ENGINE_LIBRARIES)
+  PkgConfig::ENGINE_LIBRARIES ${PNG_LIBRARY})
 target_precompile_headers(common PRIVATE <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional>
   <map> <memory> <numbers> <optional> <span> <string> <unordered_map> <utility> <variant> <vector> <fmt/core.h>
   <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Button.h"
-#include "platform/Browser.h"
+#include "services/Links.h"
 
 namespace rivet {
 namespace {
@@ -25,7 +25,7 @@ void GDPR_Controller::onEnable() {
 
 void GDPR_Controller::ShowWindow() { _GdprWindow->setActive(true); }
 
-void GDPR_Controller::Link() { platform::openLink(URL); }
+void GDPR_Controller::Link() { openLink(URL); }
 
 void GDPR_Controller::answer(bool allowed) {
   _GdprWindow->setActive(false);

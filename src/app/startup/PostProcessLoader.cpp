@@ -8,7 +8,6 @@
 #include "garage/InAppManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/NotificationsWrapper.h"
-#include "services/ServiceSettings.h"
 #include "services/adverts/AdvertWrapper.h"
 #include "services/adverts/ConfigInterstitial.h"
 #include "services/adverts/IronSourceAdsWrapper.h"
@@ -71,10 +70,7 @@ void PostProcessLoader::startFuelAndRetention() {
   GameCenterWrapper::Init();
   logInfo("init SendRetention");
   progress().levels().SendRetention();
-
-  const ServiceSettings& services = ServiceSettings::instance();
-  PluginAndoidCrossPromo::Instance().Init(services.configDocument("/admin/project/getconfig/11/46/settings.json"),
-                                          services.configDocument("/admin/project/getconfig/11/54/settings.json"));
+  PluginAndoidCrossPromo::Instance().Init();
 }
 
 void PostProcessLoader::startGameService() {
@@ -103,6 +99,7 @@ void PostProcessLoader::openLastArenas() {
 void PostProcessLoader::signIn() {
   GameCenterWrapper::SignIn([](bool success) {
     logInfo("Login to GP success  ==> {}", success ? "True" : "False");
+    GameCenterWrapper::SetisLoggedIn(success);
     progress().game().LoginToGP = success;
     logInfo("WAITING FOR GAME_CENTER");
     instance().start(GameCenterWrapper::WaitForGameCenter());

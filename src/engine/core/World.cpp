@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/TimeHold.h"
 
 #include <stdexcept>
 
@@ -41,7 +42,11 @@ World::~World() {
 }
 
 void World::frame(const Action& draw) {
+  const float scale = time.scale;
+  if (isGameTimeHeld())
+    time.scale = 0;
   time.advance();
+  time.scale = scale;
   run(Phase::Input);
   run(Phase::Pointer);
   if (time.delta() > 0) {

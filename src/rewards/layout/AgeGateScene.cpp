@@ -6,7 +6,7 @@
 #include "engine/ui/Kit.h"
 #include "rewards/AgeController.h"
 #include "rewards/GDPR_Controller.h"
-#include "services/ServiceSettings.h"
+#include "services/Links.h"
 
 namespace rivet {
 namespace {
@@ -69,7 +69,7 @@ void addConsentWindow(Object& screen, GDPR_Controller& consent) {
   label(card, "why", stretch(172, 20, 28, 190), "ConsentWhy", kBody.left());
   label(card, "eitherWay", stretch(172, 166, 28, 104), "ConsentEitherWay", kNote.sized(24).left());
   consent._link = button(card, "_link", bottom({0, 22}, {400, 64}), Tone::Steel, "PRIVACY POLICY", "icon_document");
-  consent.URL = ServiceSettings::instance().consentPage;
+  consent.URL = linkAddress(Link::Consent);
 
   Object& answers = row(frame.body, "answers", bottomBand(0, 92), 32);
   consent._noGdprBtn = button(answers, "_noGdprBtn", sized({300, 92}), Tone::Red, "NO");

@@ -4,17 +4,42 @@
 
 namespace rivet {
 
-/// The one entry point for adverts. Ask for rewarded videos through GameManager.
+/// The one way to an advert. Features ask for videos through `GameManager::ShowOstrelleVideo`.
+/// Only the latest request is answered.
 class AdvertWrapper final : public Component {
 public:
-  static AdvertWrapper& instance();
+  using OnVideo = std::function<void(bool)>;
 
-  void Init() {}
-  /// `onSuccess` gets true after the reward; with nothing to show, the no-video popup opens and `onNoVideo` runs.
-  void ShowOstrelleVideo(bool showNoVideo, const std::string& placement, std::function<void(bool)> onSuccess,
-                         Action onNoVideo);
-  /// `act` runs once: when the advert is closed, or at once when there is none.
-  void ShowInterstitial(Action act);
+  static AdvertWrapper& instance();
+  /// The providers are set up by their own wrappers.
+  void Init() const {}
+
+  bool requestIsInProgress = false;
+  bool AdvertRevive = false;
+
+  /// `oldString` is the placement. A video watched to its end calls `onVideoSucess` with true, and one closed early
+  /// calls nothing. When there is none, the no-video popup opens and `onNoVideo` runs.
+  void ShowOstrelleVideo(bool oldBool, const std::string& oldString, OnVideo onVideoSucess, Action onNoVideo,
+                         const Action& onNoVideoSkip = {});
+  /// `act` runs when the interstitial closes, or at once when there is none.
+  void ShowInterstitial(const Action& act);
+
+  void HideLoader();
+  /// Shows the loader, if the scene has one, and runs `call` once it has been drawn.
+  Routine StartLoader(Action call, float timeout = 0);
+  /// Brings in the scene "Loader".
+  Routine StartLoader();
+  /// Gives up on the request after ten seconds.
+  Routine WaitForAdvertResponse();
+  static Routine wait(OnVideo onVideoSucess, bool b);
+  static void OstrelleVideoIsNotAvailable(const Action& onNoVideo);
+
+private:
+  void answerNoVideo();
+  void endWithoutReward();
+
+  Handle<Object> loader;
+  Action pOnNoVideoAction;
 };
 
 } // namespace rivet

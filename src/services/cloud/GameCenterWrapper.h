@@ -2,12 +2,20 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "platform/GameService.h"
+
+#include <span>
 
 namespace rivet {
 
-/// The game service: achievements, leaderboards and the cloud copy of the progress.
+struct CloudProgress;
+
+/// Achievements, leaderboards, and the cloud copy of the progress.
 class GameCenterWrapper {
 public:
+  using CloudProgress = rivet::CloudProgress;
+  using DelAvailableSaveFound = Event<>;
+
   enum class AchievementType {
     ROCKETEER,
     HUNTER,
@@ -29,19 +37,50 @@ public:
     SURVIVOR,
   };
 
+  struct Achievement {
+    AchievementType Type;
+    const char* Id;
+    /// The threshold.
+    int Value;
+  };
+
+  static constexpr const char* LEADERBOARD_HIGHSCORE = "RivetmawRacing0190";
+  static constexpr const char* LEADERBOARD_KILLS = "RivetmawRacing0191";
+
+  static std::span<const Achievement> achievements();
+
   static void Init();
-  /// Sets the service up with saved games, and asks it to authenticate the player.
+  static bool isInited();
   static void SignIn(std::function<void(bool)> onAnswer);
-  /// Waits for the sign-in, then opens the saved games.
-  static Routine WaitForGameCenter();
+  /// Always false, and the setter keeps nothing: the answer to the sign-in is `Game::LoginToGP`.
+  static bool isLoggedIn() { return false; }
+  static void SetisLoggedIn(bool) {}
+  /// For services that find saved games by themselves.
+  static DelAvailableSaveFound& OnAvailableSaveFound();
 
-  static Event<>& OnAvailableSaveFound();
-  static void ShowCloudProgress();
-  static void SaveGameSave();
-
+  /// Reports the achievement as won when `currentValue` has reached its threshold.
   static void AchievementUpdate(AchievementType type, int currentValue);
   static void LeaderboardHighscoreSubmit(int newValue);
   static void LeaderboardKillsSubmit(int newValue);
+  static void AchievementsShow();
+  static void LeaderboardUIShow();
+  // The service does not let a game do these.
+  static void ShowGAmeSavesUI() {}
+  static void LeaderboardsReset() {}
+  static void AchievementsReset() {}
+
+  /// Waits for the sign-in, then calls `LoadGameSaves`.
+  static Routine WaitForGameCenter();
+  /// Reads the cloud copy and, once in a progress store's life, offers it if it is ahead.
+  static void LoadGameSaves();
+  static void OpenSavedGame(const std::string& filename);
+  static void LoadGameData(const platform::SavedGame& game);
+  static void ShowCloudProgress();
+  /// Also reloads the scene. Nothing happens unless a copy was read.
+  static void ReplaceLocalSaveFromCloud();
+  /// Writes nothing before the cloud copy has been read, nor while the player is still to say whether to restore it.
+  static void SaveGameSave();
+  static void DeleteGameData(const std::string& filename);
 };
 
 } // namespace rivet

@@ -1,26 +1,56 @@
 #include "services/social/FBManager.h"
 
 #include "app/ProgressManager.h"
-#include "engine/core/World.h"
+#include "services/OpenLevels.h"
+#include "services/social/FBUserScore.h"
 
 namespace rivet {
-
 namespace {
 
-struct SocialEvents {
-  Event<bool> logged;
-  int lastScore = 0;
-};
+constexpr int kScoredLocations = 4;
+constexpr int kScorePerLocation = 100;
+/// Once a score has passed this, no other is taken.
+constexpr int kFinalScore = 500;
 
 } // namespace
 
-Event<bool>& FBManager::OnLogged() { return service<SocialEvents>().logged; }
+FBManager::State& FBManager::state() { return service<State>(); }
 
 int FBManager::GetLastAvailableScore() {
-  const int pack = progress().levels().GetLastAvailablePack();
-  return pack * 100 + progress().levels().GetLastAvailableLevelInPack(pack);
+  int score = kScorePerLocation + 1;
+  for (int location = 1; location <= kScoredLocations; ++location)
+    if (const int open = countOpenStoryLevels(location); open > 0)
+      score = kScorePerLocation * location + open;
+  return score;
 }
 
-void FBManager::SubmitScore(int score) { service<SocialEvents>().lastScore = score; }
+void FBManager::SubmitScore(int score) {
+  State& tables = state();
+  if (tables.lastSubmitted > kFinalScore)
+    return;
+  tables.lastSubmitted = score;
+  const auto found = std::ranges::find_if(tables.users, &FBUserScore::isMe);
+  if (found == tables.users.end())
+    return;
+  FBUserScore& me = **found;
+  if (me.Score < score) {
+    tables.overtaken.clear();
+    for (const Row& user : tables.users)
+      if (!user->isMe() && user->Score == me.Score)
+        tables.overtaken.push_back(user);
+  }
+  me.Score = score;
+}
+
+void FBManager::add(const Row& row) {
+  State& tables = state();
+  tables.byApplication[row->AppID] = row;
+  tables.byUser[row->UserID] = row;
+  const auto known = std::ranges::find(tables.users, row->UserID, &FBUserScore::UserID);
+  if (known == tables.users.end())
+    tables.users.push_back(row);
+  else
+    (*known)->Score = row->Score;
+}
 
 } // namespace rivet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <string>
+
+namespace rivet::platform {
+
+struct DeviceDescription {
+  std::string model, graphics, system;
+};
+
+class Device {
+public:
+  virtual ~Device() = default;
+
+  /// Raised for every link that `openLink` accepts.
+  Event<const std::string&> linkOpened;
+
+  virtual DeviceDescription describe() const = 0;
+  /// Hands an http, https or mailto link to the browser or the mail client. Anything else, such as an address
+  /// that is not set, shows the player a short notice.
+  virtual void openLink(const std::string& link) = 0;
+};
+
+Device& device();
+
+} // namespace rivet::platform
