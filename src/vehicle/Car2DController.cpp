@@ -28,6 +28,9 @@ constexpr float kSmokingHealth = 0.3f;
 constexpr float kSmokeHastePerSpeed = 0.135f;
 /// The speed at which a ram without parts does its base damage.
 constexpr float kRamSpeedUnit = 10;
+/// The share of the body's momentum that a ram hands on. It knocks the opponent clear, to be hit again, where it would
+/// otherwise be pushed along unharmed.
+constexpr Vec2 kRamShove{0.45f, 0.4f};
 constexpr Vec2 kPilotForce{0, 1000};
 
 void countRamKill() {
@@ -78,6 +81,7 @@ void Car2DController::onRamCollide(const Contact& c) {
   // Counted first, since the race looks at its mission as soon as the opponent dies.
   if (opponent->HealthModule.wouldDieOf(damage))
     countRamKill();
+  opponent->shove(rotated(kRamShove, object().pose().right) * body().mass() * body().speed());
   opponent->ChangeHealth(-damage);
 }
 
@@ -173,7 +177,7 @@ void Car2DController::Death() {
   // A hidden truck sees no input, and the gauges would stay as they last were.
   Turbo(false);
   UpdateLables();
-  if (reviveSpent()) {
+  if (const RaceManager* race = RaceManager::instance(); race && race->TakeRevive) {
     throwWheels();
     if (bodySprite())
       skin().body().CheckBodyDetail(0, 0);

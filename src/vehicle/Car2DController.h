@@ -76,7 +76,6 @@ private:
   void initHealth();
   void addSmoke();
   bool isGhost() const;
-  static bool reviveSpent();
 
   // Driving
   void steer();

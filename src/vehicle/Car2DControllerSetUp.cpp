@@ -154,7 +154,6 @@ void Car2DController::initHealth() {
 }
 
 void Car2DController::initSkin() {
-  skin().body().reviveSpent = reviveSpent;
   const int truck = progress().game().activeCar;
   if (isGhost() || isFullyBuiltTruck(truck))
     return;
@@ -172,11 +171,6 @@ void Car2DController::addSmoke() {
 }
 
 bool Car2DController::isGhost() const { return object().name == "Ghost"; }
-
-bool Car2DController::reviveSpent() {
-  const RaceManager* race = RaceManager::instance();
-  return !race || race->TakeRevive;
-}
 
 PlayerSkin& Car2DController::skin() {
   if (UseSprite)

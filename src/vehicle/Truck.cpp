@@ -71,6 +71,15 @@ Object* Truck::Player() {
   return player;
 }
 
+void Truck::shove(Vec2 impulse) {
+  const Bodies parts = BodyRegitBodyes();
+  float mass = 0;
+  for (const PhysicsBody* part : parts)
+    mass += part->mass();
+  for (PhysicsBody* part : parts)
+    part->addImpulse(impulse * (part->mass() / mass));
+}
+
 PhysicsBody& Truck::body() const { return *object().get<PhysicsBody>(); }
 
 Object& Truck::FindTurbo() {

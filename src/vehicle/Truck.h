@@ -55,6 +55,9 @@ public:
   /// The pilot, or null.
   Object* Player();
 
+  /// Shares the impulse out over all its bodies, so that it moves without turning.
+  void shove(Vec2 impulse);
+
 protected:
   virtual Car2DPowerModuleBase& turbo() = 0;
   virtual SpriteRenderer* bodySprite() = 0;

@@ -12,12 +12,6 @@ b2BodyType toNative(BodyKind kind) {
   return kind == BodyKind::Dynamic ? b2_dynamicBody : kind == BodyKind::Kinematic ? b2_kinematicBody : b2_staticBody;
 }
 
-struct MassSpread {
-  Vec2 centre{};
-  /// About the centre. A body without a solid shape needs some too, or no joint could turn it.
-  float inertiaPerMass = 1;
-};
-
 MassSpread massSpreadOf(const b2Body& body) {
   float area = 0;
   float inertia = 0;
@@ -34,7 +28,7 @@ MassSpread massSpreadOf(const b2Body& body) {
   if (area <= 0)
     return {};
   const Vec2 centre = moment / area;
-  return {centre, std::max(inertia / area - glm::dot(centre, centre), 0.01f)};
+  return {centre, std::sqrt(std::max(inertia / area - glm::dot(centre, centre), 0.01f))};
 }
 
 } // namespace
@@ -56,8 +50,8 @@ void PhysicsBody::setMass(float mass) {
   applyMass();
 }
 
-void PhysicsBody::setCentreOfMass(Vec2 centre) {
-  centreOfMass_ = centre;
+void PhysicsBody::setMassSpread(MassSpread spread) {
+  massSpread_ = spread;
   applyMass();
 }
 
@@ -181,9 +175,11 @@ void PhysicsBody::applyMass() {
   b2Body* body = native_->body;
   if (!body)
     return;
-  const MassSpread spread = massSpreadOf(*body);
-  const Vec2 centre = centreOfMass_ ? *centreOfMass_ * object().pose().scale : spread.centre;
-  const b2MassData data{mass_, toNative(centre), mass_ * (spread.inertiaPerMass + glm::dot(centre, centre))};
+  const Vec2 scale = object().pose().scale;
+  const auto [centre, radius] = massSpread_
+                                    ? MassSpread{massSpread_->centre * scale, massSpread_->radius * std::abs(scale.x)}
+                                    : massSpreadOf(*body);
+  const b2MassData data{mass_, toNative(centre), mass_ * (radius * radius + glm::dot(centre, centre))};
   body->SetMassData(&data);
   applyFreeze();
   for (Joint* joint : joints_)

@@ -16,6 +16,13 @@ enum class BodyKind {
   Static,
 };
 
+struct MassSpread {
+  Vec2 centre{};
+  /// The body is as hard to turn as a ring of this radius. One without a solid shape needs it too, or no joint could
+  /// turn it.
+  float radius = 1;
+};
+
 /// Lets the simulation move its object. Its shape is that of the colliders at and below the object.
 ///
 /// Moving or turning the object or an ancestor in code places the body there at once. Switching it off stops it and
@@ -29,8 +36,8 @@ public:
   void setKind(BodyKind kind);
   float mass() const { return mass_; }
   void setMass(float mass);
-  /// In the object's frame. Without one it is the centre of the solid colliders.
-  void setCentreOfMass(Vec2 centre);
+  /// In the object's frame. Without one, the mass is spread evenly over the solid colliders.
+  void setMassSpread(MassSpread spread);
   float gravityScale() const { return gravityScale_; }
   void setGravityScale(float scale);
   /// The share of its velocity, and of its spin, that it loses in a second.
@@ -80,7 +87,7 @@ private:
   std::vector<Handle<Joint>> joints_;
   BodyKind kind_;
   float mass_;
-  std::optional<Vec2> centreOfMass_;
+  std::optional<MassSpread> massSpread_;
   float gravityScale_ = 1;
   float linearDrag_ = 0;
   float angularDrag_ = 0.05f;

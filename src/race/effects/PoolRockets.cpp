@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "race/effects/Pool.h"
+#include "vehicle/Car2DController.h"
 
 namespace rivet {
 namespace {
@@ -12,7 +13,10 @@ constexpr float kSmokeScatter = 0.4f;
 constexpr float kSmokeFade = 0.95f;
 constexpr float kSmokeGrowth = 0.15f;
 
-Object* playerTarget() { return nullptr; }
+Object* playerTarget() {
+  Car2DController* player = Car2DController::racing();
+  return player ? player->WeaponModule.Target() : nullptr;
+}
 
 } // namespace
 

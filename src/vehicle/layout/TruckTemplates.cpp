@@ -16,13 +16,15 @@
 namespace rivet {
 namespace {
 
-/// Low, so that a truck climbs and lands without tipping.
-constexpr Vec2 kCentreOfMass{0, -0.2f};
-/// Rolling resistance: it takes back the turbo's extra speed in about two seconds, and stops a truck after the finish.
-constexpr float kWheelDrag = 1.5f;
+/// Low, so that a truck climbs without tipping. Compact, because steering cancels the body's own spin in every frame:
+/// the less of the turning the body holds, the sooner a truck that lands on one wheel comes down on both.
+constexpr MassSpread kBodyMassSpread{.centre = {0, -0.2f}, .radius = 1.15f};
+/// Rolling resistance: it takes back the turbo's extra speed in two or three seconds, and stops a truck after the
+/// finish.
+constexpr float kWheelDrag = 1.2f;
 /// Slippery, so that a scrape does not stop the truck dead.
 constexpr float kBodyFriction = 0.15f;
-constexpr float kPlayerSpeedLimit = 58;
+constexpr float kPlayerSpeedLimit = 54;
 
 struct Side {
   const char* rootTag;
@@ -45,7 +47,7 @@ Rect boxRound(std::span<const Vec2> corners) {
 
 void addRunningGear(Object& root, const TruckParts& parts, const TruckLook& look, const Side& side) {
   root.tag = side.rootTag;
-  root.add<PhysicsBody>().setCentreOfMass(kCentreOfMass);
+  root.add<PhysicsBody>().setMassSpread(kBodyMassSpread);
   const Rect outline = boxRound(look.collider);
   addMarker<BoxCollider>(root, layers::kCar, outline.size(), outline.centre());
 
