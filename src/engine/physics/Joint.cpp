@@ -48,6 +48,9 @@ void Joint::settle() {
   }
   if (!own->running() || (other_ && !other_->running()))
     return;
+  // Box2D divides by zero when a joint has nothing that it can move.
+  if (own->kind() != BodyKind::Dynamic && (!other_ || other_->kind() != BodyKind::Dynamic))
+    return;
 
   native_->ownBody = own->native_->body;
   native_->ownAnchor = toNative(anchor_ * object().pose().scale);

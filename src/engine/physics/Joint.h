@@ -23,7 +23,7 @@ struct JointLimits {
 };
 
 /// Ties the body of its own object to another body, or to the world. Joined bodies do not collide.
-/// It holds while both bodies are running, and is destroyed with either.
+/// It holds while both bodies are running and one is dynamic, and is destroyed with either.
 class Joint : public Component {
 public:
   ~Joint() override;

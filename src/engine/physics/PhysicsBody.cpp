@@ -41,8 +41,14 @@ PhysicsBody::~PhysicsBody() = default;
 void PhysicsBody::setKind(BodyKind kind) {
   if (std::exchange(kind_, kind) == kind || !native_->body)
     return;
+  releaseJoints();
   native_->body->SetType(toNative(kind));
+  if (kind == BodyKind::Kinematic) {
+    setVelocity({});
+    setSpin(0);
+  }
   applyMass();
+  queueJoints();
 }
 
 void PhysicsBody::setMass(float mass) {
@@ -136,15 +142,11 @@ void PhysicsBody::onEnable() {
 
   for (Collider* collider : object().findAllInChildren<Collider>())
     collider->queue();
-  std::erase_if(joints_, [](const Handle<Joint>& joint) { return !joint; });
-  for (Joint* joint : joints_)
-    joint->queue();
+  queueJoints();
 }
 
 void PhysicsBody::onDisable() {
-  for (Joint* joint : joints_)
-    if (joint)
-      joint->release();
+  releaseJoints();
   for (Collider* collider : std::vector(colliders_)) {
     collider->release();
     collider->queue();
@@ -171,6 +173,18 @@ void PhysicsBody::onMoved() {
 
 void PhysicsBody::onReparented() { simulation().invalidateOrder(); }
 
+void PhysicsBody::queueJoints() {
+  std::erase_if(joints_, [](const Handle<Joint>& joint) { return !joint; });
+  for (Joint* joint : joints_)
+    joint->queue();
+}
+
+void PhysicsBody::releaseJoints() {
+  for (Joint* joint : joints_)
+    if (joint)
+      joint->release();
+}
+
 void PhysicsBody::applyMass() {
   b2Body* body = native_->body;
   if (!body)
@@ -191,7 +205,7 @@ void PhysicsBody::applyFreeze() {
   b2Body* body = native_->body;
   if (b2Joint* rail = std::exchange(native_->rail, nullptr))
     body->GetWorld()->DestroyJoint(rail);
-  if (!body || !frozenX_)
+  if (!body || !frozenX_ || kind_ != BodyKind::Dynamic)
     return;
   // A wheel joint without a spring keeps a point on a line and leaves the body free to turn.
   b2WheelJointDef rail;

@@ -33,6 +33,7 @@ public:
   ~PhysicsBody() override;
 
   BodyKind kind() const { return kind_; }
+  /// A moving body that stops being dynamic comes to rest.
   void setKind(BodyKind kind);
   float mass() const { return mass_; }
   void setMass(float mass);
@@ -76,6 +77,8 @@ private:
   void onMoved() override;
   void onReparented() override;
 
+  void queueJoints();
+  void releaseJoints();
   void applyMass();
   void applyFreeze();
   void steerToTargets(float seconds);

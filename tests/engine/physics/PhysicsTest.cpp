@@ -180,6 +180,22 @@ TEST_F(PhysicsTest, MotorsDriveJointsToTheirLimitsAndAJointGoesWithItsBody) {
   EXPECT_LT(yOf(piston), -5);
 }
 
+TEST_F(PhysicsTest, JoinedBodiesStandStillWhileKinematicAndHoldAgainAfterwards) {
+  auto& hook = addBall({0, 0});
+  auto& weight = addBall({0, -2});
+  hook.setFrozenX(true);
+  weight.object().add<SpringJoint>(&hook, Vec2{}, Vec2{}).setTuning({.length = 2, .frequency = 5, .damping = 1});
+  runFrames(10);
+  hook.setKind(BodyKind::Kinematic);
+  weight.setKind(BodyKind::Kinematic);
+  const float height = yOf(weight);
+  runSeconds(1);
+  EXPECT_EQ(yOf(weight), height);
+  weight.setKind(BodyKind::Dynamic);
+  runSeconds(1);
+  EXPECT_NEAR(yOf(weight), height, 0.1);
+}
+
 TEST_F(PhysicsTest, AKinematicBodyCarriesItsLoadToItsTargetAndStops) {
   Object& lift = addObject("lift");
   lift.add<BoxCollider>(Vec2{4, 1});
