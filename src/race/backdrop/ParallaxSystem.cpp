@@ -20,6 +20,8 @@ constexpr int kNecropolis = 6;
 constexpr float kSkyLap = 1.5f;
 constexpr float kSkyParallax = 0.02f;
 
+constexpr Color kForegroundShade{0.84f, 0.8f, 0.82f};
+
 /// How a picture painted under one sky looks under another: part of the way from its own colours to that light.
 Color relight(Color sky, Color paintedFor) {
   constexpr float kStrength = 0.6f;
@@ -106,7 +108,7 @@ void ParallaxSystem::applyColors() {
   const Color middle = lerpClamped(low, high, 0.5f);
 
   gradient->setTint(top, bottom);
-  plain->setTint(low, low);
+  plain->setTint(low, low * kForegroundShade);
   for (const ParallaxPart& part : ParallaxParts)
     part.Parallax->setTint(middle, low);
   for (const DecorPart& part : LocationComponent)

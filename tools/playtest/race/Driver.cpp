@@ -26,6 +26,8 @@ constexpr float kRunUp = 24;
 constexpr float kSavingDistance = 110;
 constexpr float kPlenty = 0.5f;
 constexpr float kCrawl = 6;
+/// Seconds. A longer flight gets no turbo, which would only carry the truck past its landing.
+constexpr float kHop = 0.45f;
 constexpr float kRocketRange = 32;
 
 struct Landing {
@@ -113,7 +115,8 @@ void Driver::useTurbo(Car2DController& truck, const GroundLine& ground) {
   const bool spare = held_[Key::LeftShift] || store.Value > kPlenty * store.MaxValue;
   const bool wanted = truck.currentVelocity.x < kCrawl ? spare : jump ? *jump < kRunUp : spare;
   const bool straight = flipLeft_ == 0 && std::abs(signedAngle(truck.object().angle())) < 40;
-  hold(Key::LeftShift, wanted && straight && store.Value >= 1 && (onGround(truck) || held_[Key::LeftShift]));
+  const bool flying = foreseeLanding(truck.object().position(), truck.currentVelocity, ground).seconds > kHop;
+  hold(Key::LeftShift, wanted && straight && !flying && store.Value >= 1);
 }
 
 void Driver::useRockets(Car2DController& truck) {
