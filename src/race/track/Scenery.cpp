@@ -21,6 +21,8 @@ struct Scatter {
 constexpr Scatter kDecorations{5, 17, 0.9f, 2.5f, 0};
 constexpr Scatter kDetails{3, 10, 0.45f, 1, 1};
 constexpr float kGateReach = 6;
+/// Nothing stands this near to a step of this height.
+constexpr float kLedge = 2;
 /// The share of a sprite's width that rests on the ground.
 constexpr float kFootprint = 0.75f;
 
@@ -43,7 +45,8 @@ public:
       const float scale = random_.between(0.9f, 1.15f);
       const float reach = sprite->size().x * scale / 2;
       const Rect under = track_.ground.boundsBetween(x - reach * kFootprint, x + reach * kFootprint);
-      if (under.size().y > rule.unevenness || !isFree(x, reach, rule.clearance))
+      const Rect around = track_.ground.boundsBetween(x - reach - kLedge, x + reach + kLedge);
+      if (under.size().y > rule.unevenness || around.size().y > kLedge || !isFree(x, reach, rule.clearance))
         continue;
       addSprite(parent_, sprite->name, {x, under.min.y}, rule.order, SortingLayer::Decor_Near)
           .object()

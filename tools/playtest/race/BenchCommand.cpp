@@ -1,15 +1,18 @@
 #include "app/ProgressManager.h"
 #include "app/SceneNames.h"
-#include "app/config/Config.h"
 #include "engine/core/Catalogue.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Stage.h"
 #include "playtest/race/Racing.h"
+#include "race/AIMove.h"
 #include "race/RaceManager.h"
+#include "race/effects/ShadowPool.h"
 #include "race/layout/RaceScene.h"
 #include "race/track/Location.h"
 #include "race/track/Track.h"
+#include "vehicle/Car2DAIController.h"
+#include "vehicle/Car2DController.h"
 
 #include <ctime>
 #include <numeric>
@@ -36,12 +39,29 @@ pool = 26
 depth = 2
 put.Nitro = 20
 )";
+const RacePlan kPlan{.location = 1, .level = 3};
+constexpr int kTrucks = 8;
 constexpr int kStretches = 7;
 constexpr int kLongerBy = 10;
 constexpr int kMeasuredFrames = 25 * kFramesPerSecond;
 constexpr int kFramesBetweenPictures = 10;
 /// The fastest of so many runs counts, since whatever else the machine does can only add time.
 constexpr int kRounds = 3;
+
+/// Fills the grid, and makes every truck too tough to die, so that the race stays as crowded as it began.
+class Crowd : public Component {
+  void onStart() override {
+    constexpr float kToughness = 1e5f;
+    for (int count = RaceManager::instance()->totalCars; count < kTrucks; ++count) {
+      Object& truck = *spawnAt("Car_Enemy_1_B", {4.0f * float(count), AIMove::kParkingHeight});
+      truck.get<Car2DAIController>()->Init();
+      truck.get<Car2DAIController>()->HealthLabel();
+      ShadowPool::Add(truck, 1);
+    }
+    for (Truck* truck : findComponents<Truck>())
+      truck->HealthModule.UpdateModuleValue(kToughness);
+  }
+};
 
 /// Takes the draw calls and paints nothing.
 struct CountingTarget : RenderTarget {
@@ -55,7 +75,8 @@ struct Figures {
   DrawStats worst;
   double load = 0;
   double save = 0;
-  int trucks = 0;
+  /// Summed over the pictures.
+  int trucksShown = 0;
 };
 
 DrawStats countPicture() {
@@ -72,30 +93,21 @@ double timeOf(clockid_t clock, const Action& work) {
   return double(to.tv_sec - from.tv_sec) * 1e3 + double(to.tv_nsec - from.tv_nsec) / 1e6;
 }
 
-std::string registerTrack(int stretches, int location) {
+std::string registerTrack(int stretches) {
   std::string text;
   for (int i = 0; i < stretches; ++i)
     text += kBusyStretch;
   const std::string name = "bench" + std::to_string(stretches);
   registerScene(name, [=](Object& scene) {
-    buildRaceScene(scene, Track::read(DataNode::parse(text, name)), Location::load(location));
+    buildRaceScene(scene, Track::read(DataNode::parse(text, name)), Location::load(kPlan.location));
+    scene.addChild("Crowd").add<Crowd>();
   });
   return name;
 }
 
-RacePlan mostCrowdedLevel() {
-  const auto levels = Config::Load<SerializableClasses::GameData>("LevelData");
-  RacePlan best;
-  for (int location = 1; location <= kLocationCount; ++location)
-    for (int level = 1; level <= kLevelsPerLocation && location != kTournamentLocation; ++level)
-      if (levels.level(location, level).enemies.size() > levels.level(best.location, best.level).enemies.size())
-        best = {location, level};
-  return best;
-}
-
-Figures measure(const SessionOptions& options, const RacePlan& plan, const std::string& scene) {
+Figures measure(const SessionOptions& options, const std::string& scene) {
   Session session(options);
-  prepareRace(session, plan);
+  prepareRace(session, kPlan);
   session.start(kSplashScene);
   session.frame();
 
@@ -106,17 +118,18 @@ Figures measure(const SessionOptions& options, const RacePlan& plan, const std::
     session.frame(countPicture);
   });
   const RaceManager& race = *RaceManager::instance();
-  figures.trucks = race.totalCars;
+
   while (!race.isStarted) {
     answerPrompts(session);
     session.frame();
   }
 
-  Driver driver(plan.skill);
+  Driver driver(kPlan.skill);
   for (int frame = 0; frame < kMeasuredFrames && race.isStarted && race.car->live(); ++frame) {
     driver.act();
     figures.frames.push_back(timeOf(CLOCK_THREAD_CPUTIME_ID, [&] { session.frame(); }));
     if (frame % kFramesBetweenPictures == 0) {
+      figures.trucksShown += int(findComponents<Truck>().size());
       const DrawStats drawn = countPicture();
       figures.worst = {std::max(figures.worst.drawCalls, drawn.drawCalls),
                        std::max(figures.worst.overdraw, drawn.overdraw)};
@@ -128,11 +141,11 @@ Figures measure(const SessionOptions& options, const RacePlan& plan, const std::
 }
 
 /// The runs are alike frame for frame, so each frame's best time can be kept.
-Figures measureBest(const SessionOptions& options, const RacePlan& plan, int stretches) {
-  const std::string scene = registerTrack(stretches, plan.location);
-  Figures best = measure(options, plan, scene);
+Figures measureBest(const SessionOptions& options, int stretches) {
+  const std::string scene = registerTrack(stretches);
+  Figures best = measure(options, scene);
   for (int round = 1; round < kRounds; ++round) {
-    const Figures again = measure(options, plan, scene);
+    const Figures again = measure(options, scene);
     for (std::size_t i = 0; i < best.frames.size(); ++i)
       best.frames[i] = std::min(best.frames[i], again.frames.at(i));
     best.save = std::min(best.save, again.save);
@@ -149,14 +162,13 @@ double rounded(double value) { return std::round(value * 1000) / 1000; }
 void run(const Arguments& arguments, Report& report) {
   SessionOptions options = arguments.session;
   options.dataDir.clear();
-  const RacePlan plan = mostCrowdedLevel();
-  Figures usual = measureBest(options, plan, kStretches);
+  Figures usual = measureBest(options, kStretches);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const Figures longer = measureBest(options, plan, kStretches * kLongerBy);
+  const Figures longer = measureBest(options, kStretches * kLongerBy);
 
   std::ranges::sort(usual.frames);
-  report["trucks"] = usual.trucks;
+  report["trucks_mean"] = rounded(double(usual.trucksShown) * kFramesBetweenPictures / double(usual.frames.size()));
   report["frames"] = usual.frames.size();
   report["frame_ms_mean"] = rounded(mean(usual.frames));
   report["frame_ms_p99"] = rounded(usual.frames[usual.frames.size() * 99 / 100]);
