@@ -8,12 +8,14 @@ namespace rivet {
 /// Counts the flips of the truck that it is added to.
 class CarObserver final : public Component, public ContactListener {
 public:
+  using OnFlipDelegate = Event<int>;
+
   /// The turbo that a flip earns, in per cent.
   static constexpr int NitroForBackFlip = 40;
   static constexpr int NitroForFrontFlip = 75;
 
   /// Raised at every flip, with `FlipCountWithDir`.
-  Event<int> OnFlipevent;
+  OnFlipDelegate OnFlipevent;
   bool CheckFlip = false;
 
   /// Flips in a row since the body last touched something: negative backwards, positive forwards.

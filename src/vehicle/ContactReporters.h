@@ -9,9 +9,12 @@ namespace rivet {
 class CarComponentDamage final : public Component, public ContactListener {
 public:
   /// The part's index, and the change of its health.
-  Event<int, float> ElementDamageEvent;
+  using ElementDamageDelegate = Event<int, float>;
   /// The flag says whether a wheel made the contact.
-  Event<const Contact&, bool> CollisEvent;
+  using CollisDelegate = Event<const Contact&, bool>;
+
+  ElementDamageDelegate ElementDamageEvent;
+  CollisDelegate CollisEvent;
 
   void Init(int i);
 
@@ -25,7 +28,9 @@ private:
 /// On a wheel: reports each of its contact points in every step.
 class WheelComponent final : public Component, public ContactListener {
 public:
-  Event<const Contact&, bool> WheelCollisEvent;
+  using WheelCollis = Event<const Contact&, bool>;
+
+  WheelCollis WheelCollisEvent;
 
 private:
   void onContactBegin(const Contact& contact) override { onContactStay(contact); }

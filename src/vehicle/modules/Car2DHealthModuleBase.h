@@ -10,6 +10,9 @@ namespace rivet {
 /// A truck's health, split over its damageable parts. A negative change hurts and a positive one heals.
 class Car2DHealthModuleBase : public Tracked, public IHealthModule {
 public:
+  using OnDieDelegate = Event<>;
+  using OnHealthChangeDelegate = Event<>;
+
   struct ElementInfo {
     float Value = 0;
     float MaxValue = 0;
@@ -21,8 +24,8 @@ public:
   float MaxValue = 0;
   float Value = 0;
   /// Raised once. Without a listener the truck does not die.
-  Event<> OnDieEvent;
-  Event<> OnHealthChangeEvent;
+  OnDieDelegate OnDieEvent;
+  OnHealthChangeDelegate OnHealthChangeEvent;
   PartDisplay action;
   float BaseValue = 0;
   /// Set up, and alive.

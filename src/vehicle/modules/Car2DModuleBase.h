@@ -31,8 +31,10 @@ public:
   /// A store of turbo fuel or of rockets.
   class Barrel {
   public:
+    using OnValueChanged = Event<>;
+
     /// Raised by `Use()` and `Increase`, but not by the refill.
-    Event<> OnValueChangedEvent;
+    OnValueChanged OnValueChangedEvent;
     /// While set, the store loses `UsageValue` in every frame of game time.
     bool isUse = false;
     float MaxValue = 0;

@@ -22,7 +22,7 @@ struct TargetListeners {
 
 } // namespace
 
-Event<Vec2>& Car2DWeaponModuleBase::TargetEvent() { return service<TargetListeners>().event; }
+Car2DWeaponModuleBase::TargetDelegate& Car2DWeaponModuleBase::TargetEvent() { return service<TargetListeners>().event; }
 
 void Car2DWeaponModuleBase::Init(Object& _body, RocketSkin action) {
   Body = _body;

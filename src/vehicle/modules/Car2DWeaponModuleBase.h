@@ -11,11 +11,12 @@ class SpriteRenderer;
 /// The rocket launcher. Its rockets are made once and wait, switched off, under the truck.
 class Car2DWeaponModuleBase : public Car2DModuleBase {
 public:
+  using TargetDelegate = Event<Vec2>;
   using RocketSkin = std::function<void(std::string_view spriteName, SpriteRenderer* rocket)>;
 
   /// Raised at the end of every frame while the player's launcher is enabled, with the target's point on the screen
   /// in pixels, or (0, 0) when there is no target or no rocket.
-  static Event<Vec2>& TargetEvent();
+  static TargetDelegate& TargetEvent();
 
   /// The rocket's template. It carries an IItemBase.
   std::string Whizbang = "Rocket_Prefab";
