@@ -13,6 +13,13 @@ View viewOf(Vec2 centre, float size, const Rect& pixels) {
           {pixels.centre() - Vec2{centre.x, -centre.y} * scale, {scale, 0}, {0, -scale}}};
 }
 
+void drawAll(std::span<const Renderer* const> renderers, Batcher& batcher, const View& view) {
+  for (const Renderer* renderer : renderers) {
+    batcher.setBlend(renderer->blend);
+    renderer->draw(batcher, view);
+  }
+}
+
 } // namespace
 
 Camera* Camera::main() {
@@ -43,10 +50,12 @@ void Camera::draw(Batcher& batcher, const Rect& pixels) const {
     batcher.setBlend(clearColor->a < 1 ? Blend::Alpha : Blend::Opaque);
     batcher.fill(pixels, *clearColor);
   }
-  for (const Renderer* renderer : service<Stage>().sortedFor(*this, shown.area)) {
-    batcher.setBlend(renderer->blend);
-    renderer->draw(batcher, shown);
-  }
+  const std::vector<const Renderer*> renderers = service<Stage>().sortedFor(*this, shown.area);
+  const auto near = std::ranges::upper_bound(renderers, SortingLayer::Decor_Far, {}, &Renderer::sortingLayer);
+  batcher.pushClip({pixels.min, {pixels.max.x, coveredBelow ? shown.toPixels({0, *coveredBelow}).y : pixels.max.y}});
+  drawAll({renderers.begin(), near}, batcher, shown);
+  batcher.popClip();
+  drawAll({near, renderers.end()}, batcher, shown);
   batcher.setBlend(Blend::Alpha);
   batcher.popClip();
 }

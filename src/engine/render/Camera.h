@@ -24,6 +24,9 @@ public:
   /// Set for a camera that is not drawn on the screen by itself: whoever shows it calls `draw`, and keeps this at
   /// the shape (width over height) of the rectangle that it uses.
   std::optional<float> insetAspect;
+  /// A height in the world below which something opaque covers the whole view. The sorting layers of the far
+  /// background are not painted there.
+  std::optional<float> coveredBelow;
   /// Moves the picture alone, not the object or `view()`. See CameraShake.
   Vec2 jolt{};
 

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScrollingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/terrain/Terrain.h"
 #include "race/backdrop/CollorForParallax.h"
 
 namespace rivet {
@@ -40,6 +41,7 @@ void ParallaxSystem::Create(Object& _camera, int _location) {
 }
 
 void ParallaxSystem::onStart() {
+  terrain_ = findComponent<Terrain>();
   Create();
   for (ParallaxPart& part : ParallaxParts)
     part.Speed.y = 0;
@@ -130,6 +132,14 @@ void ParallaxSystem::onLateUpdate() {
   UpdateOffset(speedX >= 0);
   UpdatePos();
   moveSky();
+  spareCoveredPart();
+}
+
+void ParallaxSystem::spareCoveredPart() {
+  constexpr float kShakeMargin = 1;
+  const Rect view = mainCamera->view();
+  if (terrain_)
+    mainCamera->coveredBelow = terrain_->line.boundsBetween(view.min.x - kShakeMargin, view.max.x + kShakeMargin).min.y;
 }
 
 void ParallaxSystem::UpdateOffset(bool dirBool) {

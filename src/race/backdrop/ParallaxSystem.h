@@ -8,6 +8,7 @@ namespace rivet {
 class Camera;
 class Renderer;
 class ScrollingLayer;
+class Terrain;
 
 /// The background of a race. It rides on the camera and is scaled with its zoom, so its own units are those of a
 /// view `kViewHeight` high, with the origin in the middle. Its layers stand still and their pictures scroll.
@@ -63,7 +64,9 @@ private:
   void applyColors();
   void moveDecoration();
   void moveSky();
+  void spareCoveredPart();
 
+  Handle<Terrain> terrain_;
   std::vector<Hanging> sky_;
   Vec2 lastPosition{};
   float speedX = 0;

@@ -73,6 +73,7 @@ struct CountingTarget : RenderTarget {
 struct Figures {
   std::vector<double> frames;
   DrawStats worst;
+  std::vector<double> overdraws;
   double load = 0;
   double save = 0;
   /// Summed over the pictures.
@@ -131,6 +132,7 @@ Figures measure(const SessionOptions& options, const std::string& scene) {
     if (frame % kFramesBetweenPictures == 0) {
       figures.trucksShown += int(findComponents<Truck>().size());
       const DrawStats drawn = countPicture();
+      figures.overdraws.push_back(drawn.overdraw);
       figures.worst = {std::max(figures.worst.drawCalls, drawn.drawCalls),
                        std::max(figures.worst.overdraw, drawn.overdraw)};
     }
@@ -174,6 +176,7 @@ void run(const Arguments& arguments, Report& report) {
   report["frame_ms_p99"] = rounded(usual.frames[usual.frames.size() * 99 / 100]);
   report["draw_calls"] = usual.worst.drawCalls;
   report["overdraw"] = rounded(usual.worst.overdraw);
+  report["overdraw_mean"] = rounded(mean(usual.overdraws));
   report["load_ms"] = rounded(usual.load);
   report["save_ms"] = rounded(usual.save);
   report["rss_mb"] = usage.ru_maxrss / 1024;
