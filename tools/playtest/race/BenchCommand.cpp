@@ -46,7 +46,7 @@ constexpr int kLongerBy = 10;
 constexpr int kMeasuredFrames = 25 * kFramesPerSecond;
 constexpr int kFramesBetweenPictures = 10;
 /// The fastest of so many runs counts, since whatever else the machine does can only add time.
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 /// Fills the grid, and makes every truck too tough to die, so that the race stays as crowded as it began.
 class Crowd : public Component {
@@ -125,12 +125,13 @@ Figures measure(const SessionOptions& options, const std::string& scene) {
     session.frame();
   }
 
+  const std::vector trucks = findComponents<Truck>(Search::All);
   Driver driver(kPlan.skill);
   for (int frame = 0; frame < kMeasuredFrames && race.isStarted && race.car->live(); ++frame) {
     driver.act();
     figures.frames.push_back(timeOf(CLOCK_THREAD_CPUTIME_ID, [&] { session.frame(); }));
     if (frame % kFramesBetweenPictures == 0) {
-      figures.trucksShown += int(findComponents<Truck>().size());
+      figures.trucksShown += int(std::ranges::count_if(trucks, &Truck::running));
       const DrawStats drawn = countPicture();
       figures.overdraws.push_back(drawn.overdraw);
       figures.worst = {std::max(figures.worst.drawCalls, drawn.drawCalls),
@@ -142,17 +143,11 @@ Figures measure(const SessionOptions& options, const std::string& scene) {
   return figures;
 }
 
-/// The runs are alike frame for frame, so each frame's best time can be kept.
-Figures measureBest(const SessionOptions& options, int stretches) {
-  const std::string scene = registerTrack(stretches);
-  Figures best = measure(options, scene);
-  for (int round = 1; round < kRounds; ++round) {
-    const Figures again = measure(options, scene);
-    for (std::size_t i = 0; i < best.frames.size(); ++i)
-      best.frames[i] = std::min(best.frames[i], again.frames.at(i));
-    best.save = std::min(best.save, again.save);
-  }
-  return best;
+/// Runs are alike frame for frame, so each frame's best time can be kept.
+void keepBest(Figures& best, const Figures& again) {
+  for (std::size_t i = 0; i < best.frames.size(); ++i)
+    best.frames[i] = std::min(best.frames[i], again.frames.at(i));
+  best.save = std::min(best.save, again.save);
 }
 
 double mean(const std::vector<double>& values) {
@@ -164,10 +159,16 @@ double rounded(double value) { return std::round(value * 1000) / 1000; }
 void run(const Arguments& arguments, Report& report) {
   SessionOptions options = arguments.session;
   options.dataDir.clear();
-  Figures usual = measureBest(options, kStretches);
+  const std::string usualTrack = registerTrack(kStretches);
+  const std::string longTrack = registerTrack(kStretches * kLongerBy);
+  Figures usual = measure(options, usualTrack);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const Figures longer = measureBest(options, kStretches * kLongerBy);
+  Figures longer = measure(options, longTrack);
+  for (int round = 1; round < kRounds; ++round) {
+    keepBest(usual, measure(options, usualTrack));
+    keepBest(longer, measure(options, longTrack));
+  }
 
   std::ranges::sort(usual.frames);
   report["trucks_mean"] = rounded(double(usual.trucksShown) * kFramesBetweenPictures / double(usual.frames.size()));

@@ -71,7 +71,9 @@ void Driver::act() {
   const RaceManager* race = RaceManager::instance();
   if (skill_ == Skill::Idle || !race || !race->isStarted || !race->car->live() || world().time.scale == 0)
     return letGo();
-  const GroundLine& ground = findComponent<Terrain>()->line;
+  if (!terrain_)
+    terrain_ = findComponent<Terrain>();
+  const GroundLine& ground = terrain_->line;
   steer(*race->carController, ground);
   useTurbo(*race->carController, ground);
   useRockets(*race->carController);

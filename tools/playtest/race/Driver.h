@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/Handle.h"
 #include "engine/input/Key.h"
 
 #include <map>
@@ -9,6 +9,7 @@
 namespace rivet {
 class Car2DController;
 class GroundLine;
+class Terrain;
 } // namespace rivet
 
 namespace rivet::playtest {
@@ -35,6 +36,7 @@ private:
   void hold(Key key, bool down);
 
   Skill skill_;
+  Handle<Terrain> terrain_;
   std::map<Key, bool> held_;
   /// Counter-clockwise degrees of a flip that are still to be turned; 0 outside one.
   float flipLeft_ = 0;
