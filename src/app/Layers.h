@@ -39,6 +39,8 @@ inline const Layer kWheels{"Wheels"};
 /// The player's ram, which meets opponents and props but does not dig into the ground.
 inline const Layer kRam{"Ram"};
 inline const Layer kRocket{"Rocket"};
+/// Parts of props that only the trucks' bodies and wheels meet: bridges, ramps, traps that reach into the ground.
+inline const Layer kDeck{"Deck"};
 /// Wreckage, which only the ground stops.
 inline const Layer kDeadCar{"DeadCar"};
 /// Meets nothing at all.

@@ -1,0 +1,24 @@
+#include "race/props/ForceField.h"
+
+#include "app/Audio.h"
+#include "app/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "vehicle/Truck.h"
+
+namespace rivet {
+
+void ForceField::onTriggerBegin(Collider& other) {
+  if (tags::isPlayerTruck(other.object().tag))
+    Audio::Play(sound_);
+}
+
+void ForceField::onTriggerStay(Collider& other) {
+  const Truck* truck = other.object().layer == layers::kCar ? other.object().findInParents<Truck>() : nullptr;
+  if (!truck)
+    return;
+  for (PhysicsBody* body : truck->BodyRegitBodyes())
+    body->addForce(rotated(acceleration_, object().pose().right) * body->mass());
+}
+
+} // namespace rivet

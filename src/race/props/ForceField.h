@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/Contact.h"
+
+namespace rivet {
+
+/// Speeds up every truck that is in its trigger.
+class ForceField : public Component, public ContactListener {
+public:
+  /// The acceleration turns with the object. The sound is for the player's truck.
+  ForceField(Vec2 acceleration, std::string sound) : acceleration_(acceleration), sound_(std::move(sound)) {}
+
+private:
+  void onTriggerBegin(Collider& other) override;
+  void onTriggerStay(Collider& other) override;
+
+  Vec2 acceleration_;
+  std::string sound_;
+};
+
+} // namespace rivet
