@@ -21,7 +21,7 @@ constexpr float kHeavyBlurSpeed = 1900;
 float Truck::Wheel::AngularVel() const { return std::abs(_wheel->spin()); }
 
 void Truck::Wheel::SetPoint(const Contact& coll, bool) {
-  const bool ground = coll.otherObject.layer == layers::kGround;
+  const bool ground = coll.otherObject.layer == layers::kGround || coll.otherObject.tag == tags::kGround;
   Point = ground ? coll.points.front() : Vec2{};
   if (ground)
     CollNum = kGroundFrames;

@@ -6,8 +6,6 @@
 #include "race/effects/Pool.h"
 #include "race/effects/ShadowPool.h"
 
-asm(".weak _ZN5rivet11RaceManager8AddBoostENS_9BoostKindEfPNS_6ObjectEb");
-
 namespace rivet {
 namespace {
 

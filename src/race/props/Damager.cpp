@@ -1,6 +1,7 @@
 #include "race/props/Damager.h"
 
 #include "app/Layers.h"
+#include "engine/core/Object.h"
 #include "vehicle/Car2DController.h"
 
 namespace rivet {

@@ -2,6 +2,7 @@
 
 #include "app/Audio.h"
 #include "app/Layers.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "vehicle/Truck.h"

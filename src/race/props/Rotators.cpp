@@ -13,7 +13,8 @@ namespace {
 constexpr float kQuarterTurn = 90;
 
 void play(CircleRotator::enSound sound) {
-  constexpr std::string_view kNames[] = {"", "col_cars", "col_metal", "col_stone", "col_wood", "axe_slash_1", "appear_2", "Warrior_Axe_1"};
+  constexpr std::string_view kNames[] = {"",         "col_cars",    "col_metal", "col_stone",
+                                         "col_wood", "axe_slash_1", "appear_2",  "Warrior_Axe_1"};
   if (sound != CircleRotator::enSound::none)
     Audio::PlayAsync(kNames[std::size_t(sound)]);
 }

@@ -6,8 +6,8 @@
 #include "engine/core/Scenes.h"
 #include "engine/physics/PhysicsBody.h"
 #include "race/RaceManager.h"
-#include "vehicle/Car2DController.h"
 #include "vehicle/Car2DAIController.h"
+#include "vehicle/Car2DController.h"
 
 namespace rivet {
 namespace {

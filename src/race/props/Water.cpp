@@ -5,9 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/render/Particles.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Particles.h"
 
 namespace rivet {
 namespace {
@@ -111,10 +111,13 @@ void Water::spreadWaves() {
 void Water::UpdateMeshes() {
   const std::size_t last = meshes.size();
   const auto point = [this](std::size_t column, float y) {
-    return Mesh::Point{{xpositions[column], y}, {}, lerpClamped(surfaceColor, deepColor, inverseLerp(baseheight, bottom, y))};
+    return Mesh::Point{
+        {xpositions[column], y}, {}, lerpClamped(surfaceColor, deepColor, inverseLerp(baseheight, bottom, y))};
   };
   // The body tapers to the surface at both ends.
-  const auto floor = [&](std::size_t column) { return column == 0 || column == last ? ypositions[column] : bed_[column]; };
+  const auto floor = [&](std::size_t column) {
+    return column == 0 || column == last ? ypositions[column] : bed_[column];
+  };
 
   Body->points.clear();
   for (std::size_t i = 0; i <= last; ++i)
@@ -122,7 +125,8 @@ void Water::UpdateMeshes() {
   for (std::size_t i = 0; i < last; ++i) {
     Mesh& quad = meshes[i]->editMesh();
     quad.clear();
-    quad.addQuad(point(i, Body->points[i].y), point(i + 1, Body->points[i + 1].y), point(i + 1, floor(i + 1)), point(i, floor(i)));
+    quad.addQuad(point(i, Body->points[i].y), point(i + 1, Body->points[i + 1].y), point(i + 1, floor(i + 1)),
+                 point(i, floor(i)));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
+#include "race/effects/WheelDust.h"
 #include "race/props/RamTrigger.h"
 #include "vehicle/Car2DAIController.h"
 #include "vehicle/Car2DController.h"
@@ -61,6 +62,7 @@ void addRunningGear(Object& root, const TruckParts& parts, const TruckLook& look
     wheel->add<PhysicsBody>().setDrag(0, kWheelDrag);
     wheel->add<CircleCollider>(look.wheels.radius);
     wheel->add<WheelComponent>();
+    wheel->add<WheelDust>();
     for (Layer layer : {layers::kWheel, layers::kWheels})
       addMarker<CircleCollider>(*wheel, layer, look.wheels.radius);
   }

@@ -2,12 +2,12 @@
 #include "engine/core/Catalogue.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Joint.h"
-#include "race/track/Location.h"
 #include "race/effects/layout/Emitters.h"
 #include "race/props/Movers.h"
 #include "race/props/PhysicsSwitches.h"
 #include "race/props/Rotators.h"
 #include "race/props/layout/PropKit.h"
+#include "race/track/Location.h"
 
 namespace rivet::props {
 namespace {
@@ -42,7 +42,8 @@ Object& addPlatform(Object& parent, const PropSite& site, float length) {
   const float sections = std::max(std::round(length / 6), 1.0f);
   const float each = length / sections;
   for (float i = 0; i < sections; ++i)
-    stretch(addSprite(deck, hovers ? "w5_platform" : "prop_platform", {each * (i + 0.5f) - length / 2, -kPlatformTop}, hovers ? kLocalOrder : kMovingOrder),
+    stretch(addSprite(deck, hovers ? "w5_platform" : "prop_platform", {each * (i + 0.5f) - length / 2, -kPlatformTop},
+                      hovers ? kLocalOrder : kMovingOrder),
             -each / 2 - 0.1f, each / 2 + 0.1f);
   makeDeck(deck, lipped(-length / 2, length / 2, 0));
   return deck;
@@ -101,7 +102,8 @@ void buildSeeSaw(Object& root, const PropSite&) {
 
 /// A kinematic plank that turns about its left end, which is at the parent.
 PhysicsBody& addFlap(Object& root, float length) {
-  PhysicsBody& body = addBody(root, length > 9 ? "prop_seesaw" : "prop_plank", {0, -0.05f}, kMovingOrder, BodyKind::Kinematic);
+  PhysicsBody& body =
+      addBody(root, length > 9 ? "prop_seesaw" : "prop_plank", {0, -0.05f}, kMovingOrder, BodyKind::Kinematic);
   stretch(*body.object().get<SpriteRenderer>(), -0.1f, length + 0.1f);
   makeDeck(body.object(), {{0, 0}, {length, 0}});
   addSprite(root, "prop_hinge", {}, kFrontOrder);

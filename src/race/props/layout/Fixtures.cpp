@@ -2,7 +2,6 @@
 #include "engine/core/Catalogue.h"
 #include "engine/render/MeshRenderer.h"
 #include "race/effects/Flipbook.h"
-#include "race/track/Location.h"
 #include "race/effects/layout/Emitters.h"
 #include "race/props/ForceField.h"
 #include "race/props/Movers.h"
@@ -10,6 +9,7 @@
 #include "race/props/TutorialTrigger.h"
 #include "race/props/Water.h"
 #include "race/props/layout/PropKit.h"
+#include "race/track/Location.h"
 
 namespace rivet::props {
 namespace {
@@ -104,7 +104,9 @@ void buildTutorialTrigger(Object& root, const PropSite& site) {
 }
 
 void registerSign(std::string name, const char* sprite) {
-  registerProp(std::move(name), Stance::Upright, [sprite](Object& root, const PropSite&) { addSprite(root, sprite, {0, -0.1f}, kBackOrder); });
+  registerProp(std::move(name), Stance::Upright, [sprite](Object& root, const PropSite&) {
+    addSprite(root, sprite, {0, -0.1f}, kBackOrder);
+  });
 }
 
 const Registration registration([] {

@@ -50,7 +50,8 @@ Object& addPlunger(Object& root, const Plunger& plunger) {
 }
 
 void buildSpikes(Object& root, const PropSite& site) {
-  Object& head = addPlunger(root, {-0.1f, 1.3f, 15, 14, 4000, site.get("damage", 10), SpikeController::enSound::game_gate});
+  Object& head =
+      addPlunger(root, {-0.1f, 1.3f, 15, 14, 4000, site.get("damage", 10), SpikeController::enSound::game_gate});
   // The tips show above the housing, as a warning.
   addSprite(head, "prop_spikes", {0, -0.85f}, kMovingOrder);
   addSprite(root, "prop_spike_base", {}, kFrontOrder);
@@ -58,7 +59,8 @@ void buildSpikes(Object& root, const PropSite& site) {
 
 void buildPiston(Object& root, const PropSite& site) {
   const int speed = int(positive(site, "speed", 12));
-  addSprite(addPlunger(root, {-0.1f, 1.6f, 60, speed, 40000, 0, SpikeController::enSound::game_gate}), "prop_piston", {0, 0.55f}, kMovingOrder);
+  addSprite(addPlunger(root, {-0.1f, 1.6f, 60, speed, 40000, 0, SpikeController::enSound::game_gate}), "prop_piston",
+            {0, 0.55f}, kMovingOrder);
 }
 
 /// Off until a trigger switches it on, and off again when it has played.
@@ -72,7 +74,8 @@ Object& addBlast(Object& parent, std::string_view emitter, Vec2 position) {
 void buildLavaVent(Object& root, const PropSite& site) {
   addSprite(root, "w2_vent", {}, kLocalOrder);
   addEmitterAt(root, "vent_smoke", {0, 0.9f});
-  Object& head = addPlunger(root, {-0.1f, 1.5f, 50, 12, 30000, site.get("damage", 8), SpikeController::enSound::exp_volcano});
+  Object& head =
+      addPlunger(root, {-0.1f, 1.5f, 50, 12, 30000, site.get("damage", 8), SpikeController::enSound::exp_volcano});
   head.setParent(&root.addChild("Mouth", Vec2{-1, 0}));
   head.add<VulcanoBang>();
   Object& jet = addBlast(root, "lava_jet", {0, 0.6f});
@@ -149,8 +152,11 @@ const Registration registration([] {
   registerProp("Burner", Stance::Leaning, buildBurner);
   registerProp("Axe", Stance::Upright, buildAxe);
   registerProp("Saw", Stance::Leaning, buildSaw);
-  registerProp("Birds", Stance::Hovering, [](Object& root, const PropSite& site) { buildFlock(root, site, "prop_bird_", "game_bird", kFrontOrder); });
-  registerProp("Bats", Stance::Hovering, [](Object& root, const PropSite& site) { buildFlock(root, site, "w4_bat_", "game_bat", kLocalOrder); });
+  registerProp("Birds", Stance::Hovering, [](Object& root, const PropSite& site) {
+    buildFlock(root, site, "prop_bird_", "game_bird", kFrontOrder);
+  });
+  registerProp("Bats", Stance::Hovering,
+               [](Object& root, const PropSite& site) { buildFlock(root, site, "w4_bat_", "game_bat", kLocalOrder); });
 });
 
 } // namespace

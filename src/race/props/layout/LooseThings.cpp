@@ -2,12 +2,12 @@
 #include "engine/core/Catalogue.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Joint.h"
-#include "race/track/Location.h"
 #include "race/effects/layout/Emitters.h"
 #include "race/props/Damager.h"
 #include "race/props/Eruptions.h"
 #include "race/props/PhysicsSwitches.h"
 #include "race/props/layout/PropKit.h"
+#include "race/track/Location.h"
 
 namespace rivet::props {
 namespace {
@@ -29,7 +29,8 @@ void buildFallingBlock(Object& root, const PropSite& site) {
   constexpr float kHeight = 6.6f;
   addSprite(root, "prop_axe_frame", {0, -0.3f}, kBackOrder);
   addChain(root, {0, kHeight + 1}, 1.4f);
-  addApproach(root, positive(site, "lead", 14)).add<Deblocker_For_Car>().Body = addBlock(root, site, kHeight, BodyKind::Kinematic);
+  addApproach(root, positive(site, "lead", 14)).add<Deblocker_For_Car>().Body =
+      addBlock(root, site, kHeight, BodyKind::Kinematic);
 }
 
 void buildFloatingBlock(Object& root, const PropSite& site) {
@@ -86,7 +87,8 @@ void buildBoulder(Object& root, const PropSite& site) {
 }
 
 /// It drops when the player comes, hurts what it hits and is gone when it lands.
-void makeMissile(Object& root, PhysicsBody& body, const PropSite& site, float lead, Pool::Explosion effect, const char* sound) {
+void makeMissile(Object& root, PhysicsBody& body, const PropSite& site, float lead, Pool::Explosion effect,
+                 const char* sound) {
   Object& missile = body.object();
   missile.add<Damager>(site.get("damage", 8));
   missile.add<ImpactEffect>(effect, sound);

@@ -20,14 +20,16 @@ const DataNode& obstacles() {
   return file;
 }
 
-template <class Sound> Sound soundOf(const DataNode& entry, std::string_view key, std::span<const std::string_view> names) {
+template <class Sound>
+Sound soundOf(const DataNode& entry, std::string_view key, std::span<const std::string_view> names) {
   const auto found = std::ranges::find(names, entry.get<std::string>(key, "none"));
   if (found == names.end())
     entry[key].fail("there is no such sound for an obstacle");
   return Sound(found - names.begin());
 }
 
-template <class Kind> Kind kindOf(const DataNode& entry, std::string_view key, std::optional<Kind> (*named)(std::string_view)) {
+template <class Kind>
+Kind kindOf(const DataNode& entry, std::string_view key, std::optional<Kind> (*named)(std::string_view)) {
   const DataNode* member = entry.find(key);
   const std::optional<Kind> kind = member ? named(member->as<std::string>()) : Kind::none;
   if (!kind)
@@ -71,7 +73,8 @@ void buildObstacle(Object& root, const DataNode& entry) {
   root.setPosition(root.pose().toWorld({0, size.y / 2}));
   const std::string stem = entry.get("sprite", entry.key());
   const std::string look = entry.get<std::string>("look", "stages");
-  auto& picture = root.add<SpriteRenderer>(look == "plain" ? stem : stem + "_0", stem.starts_with("prop_") ? kMovingOrder : kLocalOrder);
+  auto& picture = root.add<SpriteRenderer>(look == "plain" ? stem : stem + "_0",
+                                           stem.starts_with("prop_") ? kMovingOrder : kLocalOrder);
   if (picture.sprite)
     picture.area = Rect::around(picture.sprite->area().centre() - Vec2{0, size.y / 2}, picture.sprite->size());
 
@@ -95,7 +98,8 @@ void buildObstacle(Object& root, const DataNode& entry) {
 
 const Registration registration([] {
   for (const DataNode& entry : obstacles().items("standing")) {
-    entry.allowOnly({"sprite", "look", "size", "mass", "health", "damage", "counts", "hit", "crash", "scrap", "pieces", "explosion", "emitter"});
+    entry.allowOnly({"sprite", "look", "size", "mass", "health", "damage", "counts", "hit", "crash", "scrap", "pieces",
+                     "explosion", "emitter"});
     registerProp(entry.key(), Stance::Leaning, [&entry](Object& root, const PropSite&) { buildObstacle(root, entry); });
   }
 });

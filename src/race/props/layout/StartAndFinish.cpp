@@ -51,7 +51,9 @@ void buildStartShip(Object& root, const PropSite&) {
   approach.position(ship.hull, {{0, kOffScreen}, {1.4f, kAboveStart, Ease::Out}});
   approach.angle(ship.hull, {{0, -18}, {1.1f, 9}, {1.6f, 0}});
   fadeBeam(approach, ship.beam, {{1.4f, 0}, {kApproachSeconds, 1}});
-  ship.hull.add<ClipPlayer>(Clock::Game).addClip("ShipAnim", std::move(approach)).addClip("leave", departure(ship, kAboveStart, 0.5f));
+  ship.hull.add<ClipPlayer>(Clock::Game)
+      .addClip("ShipAnim", std::move(approach))
+      .addClip("leave", departure(ship, kAboveStart, 0.5f));
   root.add<ShipAnimation>();
 }
 
@@ -72,7 +74,8 @@ void buildFinishShip(Object& root, const PropSite&) {
 }
 
 void buildFinishEffects(Object& root, const PropSite&) {
-  constexpr Color kConfetti[] = {Color::hex(0xff4438), Color::hex(0xffd82c), Color::hex(0x38c8ff), Color::hex(0x68e848)};
+  constexpr Color kConfetti[] = {Color::hex(0xff4438), Color::hex(0xffd82c), Color::hex(0x38c8ff),
+                                 Color::hex(0x68e848)};
   auto& finish = addApproach(root, 1).add<TrigerColliderFinisheffect>();
   for (float x : {-3.7f, 3.7f}) {
     Object& cannon = root.addChild("Cannon", Vec2{x, 1});
