@@ -16,6 +16,7 @@ PhysicsRules makePhysicsRules() {
   table.meetOnly(kRam, {kDefault, kEnemyCar, kCar});
   table.meetOnly(kRocket, {kDefault, kGround, kMainCar, kEnemyCar});
   table.meetOnly(kDeck, {kMainCar, kEnemyCar});
+  table.meetOnly(kTrap, {kMainCar, kEnemyCar});
   table.meetOnly(kDeadCar, kGround);
   table.meetOnly(kNonCollision, {});
   return rules;

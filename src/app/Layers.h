@@ -39,8 +39,9 @@ inline const Layer kWheels{"Wheels"};
 /// The player's ram, which meets opponents and props but does not dig into the ground.
 inline const Layer kRam{"Ram"};
 inline const Layer kRocket{"Rocket"};
-/// Parts of props that only the trucks' bodies and wheels meet: bridges, ramps, traps that reach into the ground.
+/// Parts of props that only the trucks' bodies and wheels meet: what they drive on, and what strikes at them.
 inline const Layer kDeck{"Deck"};
+inline const Layer kTrap{"Trap"};
 /// Wreckage, which only the ground stops.
 inline const Layer kDeadCar{"DeadCar"};
 /// Meets nothing at all.

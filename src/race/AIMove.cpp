@@ -31,7 +31,9 @@ constexpr float kCatchUpRate = 5;
 bool isAmbushScene(std::string_view name) { return name.size() > 2 && name[2] > '3' && name[2] <= '9'; }
 
 std::optional<RayHit> groundUnder(const Object& wheel) {
-  return castRay(wheel.position() - Vec2{0, kProbeOffset}, {0, -1}, kProbeLength);
+  // An axe or a hanging block is nothing to land on.
+  const LayerMask footing = ~LayerMask{layers::kDefault, layers::kTrap};
+  return castRay(wheel.position() - Vec2{0, kProbeOffset}, {0, -1}, kProbeLength, footing);
 }
 
 void park(Object& truck, float x) {

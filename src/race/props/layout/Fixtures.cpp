@@ -46,7 +46,7 @@ void buildGate(Object& root, const PropSite& site) {
   constexpr Vec2 kBars{1.7f, 5.6f};
   addSprite(root, "w4_gatehouse", {0, -0.3f}, kLocalBackOrder).object().setLocalScale(1.25f);
   Object& bars = addSprite(root, "prop_gate", {}, kMovingOrder).object();
-  bars.layer = layers::kDeck;
+  bars.layer = layers::kTrap;
   bars.add<BoxCollider>(kBars, Vec2{0, kBars.y / 2});
   auto& slide = addApproach(root, positive(site, "lead", 14)).add<TransformChanging>();
   slide.CollideLayers = layers::kCar;

@@ -31,7 +31,7 @@ struct Plunger {
 
 Object& addPlunger(Object& root, const Plunger& plunger) {
   Object& head = root.addChild("Spike", Vec2{0, plunger.low});
-  head.layer = layers::kDeck;
+  head.layer = layers::kTrap;
   head.add<PhysicsBody>(BodyKind::Dynamic, plunger.mass).setGravityScale(0);
   // Sloped, so that a fast wheel is lifted and not stopped.
   head.add<PolygonCollider>(std::vector<Vec2>{{-2.4f, -1.5f}, {2.4f, -1.5f}, {1, 0}, {-1, 0}});
@@ -101,7 +101,7 @@ void buildAxe(Object& root, const PropSite& site) {
   PhysicsBody& body = addBody(root, "prop_axe", {0, 8.7f}, kMovingOrder, BodyKind::Dynamic, 30);
   body.setGravityScale(0);
   Object& axe = body.object();
-  axe.layer = layers::kDeck;
+  axe.layer = layers::kTrap;
   axe.add<CircleCollider>(1.5f, Vec2{0, -6});
   axe.add<Damager>(site.get("damage", 12));
   auto& pendulum = axe.add<Rotator>();
@@ -115,7 +115,7 @@ void buildAxe(Object& root, const PropSite& site) {
 void buildSaw(Object& root, const PropSite& site) {
   constexpr float kStroke = 1.2f;
   Object& saw = root.addChild("Saw", Vec2{0, -0.1f});
-  saw.layer = layers::kDeck;
+  saw.layer = layers::kTrap;
   // Its teeth show above what stops a wheel, so it is a bump and not a wall.
   saw.add<CircleCollider>(3.0f, Vec2{0, -2.3f});
   saw.add<Damager>(site.get("damage", 6));

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/Catalogue.h"
+#include "engine/core/Scenes.h"
+#include "playtest/race/Racing.h"
+#include "race/RaceManager.h"
+#include "race/layout/RaceScene.h"
+#include "race/track/Location.h"
+#include "race/track/Track.h"
+#include "support/PlayTest.h"
+#include "vehicle/Car2DController.h"
+
+namespace rivet {
+
+/// A real race over a few sections, with nobody at the keys.
+class PropTrack : public PlayTest {
+protected:
+  /// Where the sections begin, after a run-up to cruising speed.
+  static constexpr float kRunUp = 70;
+
+  struct Run {
+    bool finished = false;
+    float damage = 0;
+    /// Of the truck's body, from the end of the run-up.
+    float highest = -100;
+    float lowest = 100;
+    float slowest = 100;
+    float fastest = 0;
+  };
+
+  void open(const std::string& sections, playtest::RacePlan plan = {}) {
+    // In a scene with this number the opponents come from behind, and leave the props to the player.
+    const std::string scene = fmt::format("t_4 {} {}", plan.location, sections);
+    const std::string text = fmt::format("section = [{{ flat = {} }}, {}, {{ flat = 50 }}]", kRunUp, sections);
+    if (!findScene(scene))
+      registerScene(scene, [text, location = plan.location](Object& root) {
+        buildRaceScene(root, Track::read(DataNode::parse(text, "track")), Location::load(location));
+      });
+    plan.level = 2;
+    plan.upgrades = plan.upgrades.value_or(0);
+    session.reopen();
+    playtest::prepareRace(session, plan);
+    session.start(scene);
+    session.wait(0.1);
+  }
+
+  void awaitStart() {
+    const auto started = [this] {
+      playtest::answerPrompts(session);
+      return race().isStarted;
+    };
+    ASSERT_TRUE(session.waitUntil(started, 10));
+  }
+
+  Run drive(const Action& eachFrame = [] {}) {
+    awaitStart();
+    Run run;
+    for (int frame = 0; frame < 20 * kFramesPerSecond && race().isStarted; ++frame) {
+      session.frame();
+      eachFrame();
+      run.damage = truck().HealthModule.MaxValue - truck().HealthModule.Value;
+      if (const Vec2 place = race().car->position(); place.x > kRunUp && race().isStarted) {
+        run.highest = std::max(run.highest, place.y);
+        run.lowest = std::min(run.lowest, place.y);
+        run.slowest = std::min(run.slowest, truck().currentVelocity.x);
+        run.fastest = std::max(run.fastest, truck().currentVelocity.x);
+      }
+    }
+    run.finished = race().isFinished;
+    return run;
+  }
+
+  static RaceManager& race() { return *RaceManager::instance(); }
+  static Car2DController& truck() { return *race().carController; }
+  static Object& part(std::string_view name) { return *Handle(findObject(name, Search::All)); }
+};
+
+} // namespace rivet
