@@ -33,10 +33,12 @@ Touches::Key Touches::keyOf(b2Contact& contact) {
 }
 
 void Touches::BeginContact(b2Contact* contact) {
-  Collider& a = colliderOf(contact->GetFixtureA());
-  Collider& b = colliderOf(contact->GetFixtureB());
-  Touch& touch = touches_.try_emplace(keyOf(*contact), Touch{{a, b}}).first->second;
-  touch.trigger = a.isTrigger() || b.isTrigger();
+  Collider* older = &colliderOf(contact->GetFixtureA());
+  Collider* newer = &colliderOf(contact->GetFixtureB());
+  if (older->id_ > newer->id_)
+    std::swap(older, newer);
+  Touch& touch = touches_.try_emplace(keyOf(*contact), Touch{{older, newer}}).first->second;
+  touch.trigger = older->isTrigger() || newer->isTrigger();
   ++touch.shapePairs;
 }
 

@@ -8,8 +8,7 @@ namespace {
 
 /// The wheel of all but the bosses.
 constexpr float kUsualWheelRadius = 0.95f;
-/// Not a whole number, nor made one by a difficulty step: with exactly one frame's worth left the turbo would stall.
-constexpr float kTurboFrames = 25.5f;
+constexpr float kTurboFrames = 25;
 
 Pool::Scraps flameOf(int location, bool boss) {
   using enum Pool::Scraps;

@@ -111,18 +111,19 @@ void buildDamageSmoke(Object& smoke) {
   smoke.setActive(false);
   smoke.add<Particles>(ParticleSettings{
       .sprites = {"fx_smoke_0", "fx_smoke_1", "fx_smoke_2"},
-      .rate = 26,
+      .rate = 48,
       .loop = true,
       .box = {0.5f, 0.3f},
-      .direction = {80, 110},
-      .speed = {3, 5},
-      .lifetime = {0.7f, 1.1f},
-      .size = {0.7f, 1.1f},
+      .direction = {60, 90},
+      .speed = {11, 16},
+      .lifetime = {0.5f, 0.8f},
+      .size = {0.6f, 0.9f},
       .angle = {0, 360},
       .spin = {-90, 90},
       .gravity = {0, 2},
-      .growth = 2.6f,
-      .colors = {Color::hex(0xff9a3c, 0.9f), Color::hex(0x3a3438, 0.8f), Color::hex(0x575055, 0.5f),
+      .drag = 4,
+      .growth = 3.4f,
+      .colors = {Color::hex(0x2b2629, 0.85f), Color::hex(0x3a3438, 0.7f), Color::hex(0x575055, 0.4f),
                  Color::hex(0x6b6568, 0)},
   });
 }
