@@ -13,7 +13,7 @@ PhysicsRules makePhysicsRules() {
   table.meetOnly(kEnemyCar, ~LayerMask(kEnemyCar));
   table.meetOnly(kWheel, kDefault);
   table.meetOnly(kWheels, kDefault);
-  table.meetOnly(kRam, {kDefault, kEnemyCar, kCar});
+  table.meetOnly(kRam, {kDefault, kEnemyCar});
   table.meetOnly(kRocket, {kDefault, kGround, kMainCar, kEnemyCar});
   table.meetOnly(kDeck, {kMainCar, kEnemyCar});
   table.meetOnly(kTrap, {kMainCar, kEnemyCar});

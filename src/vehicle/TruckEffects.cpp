@@ -3,6 +3,7 @@
 #include "app/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "race/effects/Pool.h"
 #include "race/props/ObjectActor.h"
@@ -17,6 +18,10 @@ constexpr int kSparkScatterDegrees = 30;
 constexpr float kSparkGravity = 0.5f;
 constexpr float kFlameScatter = 0.3f;
 constexpr int kLooseWheelHealth = 5;
+/// Light, slippery and soon left behind, so that it does not wedge under the player's nose.
+constexpr float kLooseWheelMass = 8;
+constexpr float kLooseWheelFriction = 0.01f;
+constexpr float kLooseWheelDrag = 1;
 /// For each unit of its mass.
 constexpr float kLooseWheelForce = 1000;
 constexpr float kEjectedPilotScale = 2;
@@ -67,6 +72,10 @@ void Truck::throwWheels() {
     auto& obstacle = loose.add<ObjectActor>();
     obstacle.Health = kLooseWheelHealth;
     obstacle.scrap = Pool::Scraps::w1_wheel;
+    wheel->setMass(kLooseWheelMass);
+    loose.get<Collider>()->material =
+        std::make_shared<SurfaceMaterial>(kLooseWheelFriction, Car2DSuspensionModuleBase::kWheelBounciness);
+    wheel->setDrag(kLooseWheelDrag, kLooseWheelDrag);
     wheel->addForce(Vec2{world().random.between(-1, 1), 1} * kLooseWheelForce * wheel->mass());
   }
 }

@@ -60,10 +60,10 @@ TEST_F(CombatTest, ARammedOpponentBreaksApartAndCountsOnce) {
     EXPECT_TRUE(wheel->running() && wheel->object().get<ObjectActor>());
     EXPECT_EQ(wheel->object().layer, layers::kCar);
   }
-  runSeconds(4.1);
+  runSeconds(0.5);
+  EXPECT_FALSE(runUntil([&] { return bodyOf(player).velocity().x < 20; }, 3.6f)) << "the wreck holds the player up";
   EXPECT_FALSE(pilot->live());
   EXPECT_THAT((std::array{race().enemiesRammed, race().enemiesKilled, statistics().killsByRam}), testing::Each(1));
-  EXPECT_GT(bodyOf(player).velocity().x, 23) << "the wreck does not block the way";
 }
 
 TEST_F(CombatTest, AVolleyCostsOneRocketPassesThroughTriggersAndKillsOnce) {
