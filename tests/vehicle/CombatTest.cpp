@@ -3,7 +3,6 @@
 #include "app/Layers.h"
 #include "engine/core/Catalogue.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Particles.h"
 #include "race/props/ObjectActor.h"
 #include "vehicle/rockets/RocketScript.h"
 #include "vehicle/rockets/RocketsPool.h"
@@ -128,7 +127,7 @@ TEST_F(CombatTest, TheLauncherFillsOnlyWhenAllowedAndReportsNoTargetWhenEmpty) {
 TEST_F(CombatTest, ThePlayerSmokesIsRevivedAndOnlyThenBreaksApart) {
   Car2DController& player = startPlayer();
   player.HealthModule.ChangeHealth(-0.7f * player.maxHp - 1);
-  EXPECT_TRUE(player.object().findInChildren<Particles>());
+  EXPECT_TRUE(player.object().child("smoke_03")->live());
   player.HealthModule.ChangeHealth(-1000);
   runSeconds(1);
   EXPECT_FALSE(player.object().active());
@@ -138,7 +137,7 @@ TEST_F(CombatTest, ThePlayerSmokesIsRevivedAndOnlyThenBreaksApart) {
   race().start(race().show());
   runSeconds(5);
   EXPECT_EQ(player.HealthModule.Value, player.maxHp);
-  EXPECT_FALSE(player.object().findInChildren<Particles>());
+  EXPECT_FALSE(player.object().child("smoke_03")->live());
   EXPECT_GT(bodyOf(player).velocity().x, 23);
 
   player.object().setPosition({xOf(player), 6});
