@@ -9,6 +9,7 @@ namespace rivet {
 enum class Key {
   A = 4,
   D = 7,
+  O = 18,
   P = 19,
   S = 22,
   T = 23,

@@ -22,7 +22,9 @@ AdvertWrapper& AdvertWrapper::instance() { return lastingInstance<AdvertWrapper>
 void AdvertWrapper::ShowOstrelleVideo(bool /*oldBool*/, const std::string& oldString, OnVideo onVideoSucess,
                                       Action onNoVideo, const Action& /*onNoVideoSkip*/) {
   pOnNoVideoAction = std::move(onNoVideo);
+  videoPending_ = true;
   const auto actionFinish = [this, onVideoSucess](bool b) {
+    videoPending_ = false;
     HideLoader();
     Audio::Resume();
     Audio::ResumeBackgroundMusic();
@@ -54,12 +56,14 @@ void AdvertWrapper::ShowOstrelleVideo(bool /*oldBool*/, const std::string& oldSt
 }
 
 void AdvertWrapper::answerNoVideo() {
+  videoPending_ = false;
   HideLoader();
   NoVideoAvailable::Show();
   runIfSet(pOnNoVideoAction);
 }
 
 void AdvertWrapper::endWithoutReward() {
+  videoPending_ = false;
   HideLoader();
   Audio::ResumeBackgroundMusic();
 }

@@ -21,6 +21,8 @@ public:
   /// calls nothing. When there is none, the no-video popup opens and `onNoVideo` runs.
   void ShowOstrelleVideo(bool oldBool, const std::string& oldString, OnVideo onVideoSucess, Action onNoVideo,
                          const Action& onNoVideoSkip = {});
+  /// A video has been asked for, and has not yet paid, failed or been closed.
+  bool videoPending() const { return videoPending_; }
   /// `act` runs when the interstitial closes, or at once when there is none.
   void ShowInterstitial(const Action& act);
 
@@ -40,6 +42,7 @@ private:
 
   Handle<Object> loader;
   Action pOnNoVideoAction;
+  bool videoPending_ = false;
 };
 
 } // namespace rivet

@@ -57,10 +57,10 @@ void answerPrompts(Session& session) {
   }
 }
 
-void driveRace(Session& session, Skill skill, const Action& afterFrame) {
+void driveRace(Session& session, Skill skill, const Action& afterFrame, const std::function<bool()>& stop) {
   Driver driver(skill);
   float furthest = 0;
-  for (int idleFrames = 0; state() != State::Finish; ++idleFrames) {
+  for (int idleFrames = 0; state() != State::Finish && !(stop && stop()); ++idleFrames) {
     answerPrompts(session);
     driver.act();
     session.frame();

@@ -22,8 +22,8 @@ std::string prepareRace(Session& session, const RacePlan& plan);
 void answerPrompts(Session& session);
 
 /// Drives the race of the current scene until it has ended, letting a revive offer run out. `afterFrame` is called
-/// after each frame of the race itself. Throws Failure when the truck gets nowhere.
-void driveRace(Session& session, Skill skill, const Action& afterFrame = {});
+/// after each frame of the race itself. `stop` ends the drive early. Throws Failure when the truck gets nowhere.
+void driveRace(Session& session, Skill skill, const Action& afterFrame = {}, const std::function<bool()>& stop = {});
 
 /// The whole of it, with what the `race` command reports.
 void runRace(Session& session, const RacePlan& plan, Report& report, const Action& afterFrame = {});

@@ -1,0 +1,48 @@
+#include "race_ui/display/NumberCarPosition.h"
+
+#include "engine/render/Camera.h"
+#include "engine/text/Translations.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
+#include "race/RaceManager.h"
+
+namespace rivet {
+namespace {
+
+/// In world units, to clear the roof at any zoom.
+constexpr Vec2 kAboveRoof{0, 2.6f};
+constexpr Vec2 kOffset{25, 25};
+/// The share of the way that is made up in a second.
+constexpr float kFollowRate = 12;
+
+} // namespace
+
+std::string NumberCarPosition::placeText(int index) {
+  constexpr std::array kEndings{"st", "nd", "rd", "th"};
+  const int place = std::max(index, 1);
+  return std::to_string(place) + translate(kEndings[std::min(std::size_t(place), kEndings.size()) - 1]);
+}
+
+void NumberCarPosition::onStart() { texts = object().get<ui::Label>(); }
+
+void NumberCarPosition::onLateUpdate() {
+  const RaceManager* race = RaceManager::instance();
+  const int index = race && race->isStarted ? race->checkPosition(target) : -1;
+  const Camera* camera = Camera::main();
+  if (index < 0 || !target->live() || !camera) {
+    texts->setText({});
+    placed_ = false;
+    return;
+  }
+  texts->setText(placeText(index));
+  texts->setColor(target == race->car ? ui::kGold : kWhite);
+  TargetDirect(camera->worldToScreen(target->position() + kAboveRoof));
+}
+
+void NumberCarPosition::TargetDirect(Vec2 pixel) {
+  const float share = std::exchange(placed_, true) ? kFollowRate * world().time.delta() : 1;
+  ui::setScreenPosition(object(), lerpClamped(ui::screenPosition(object()), ui::fromPixel(pixel) + kOffset, share));
+}
+
+} // namespace rivet

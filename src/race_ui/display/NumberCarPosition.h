@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/ui/Fwd.h"
+
+namespace rivet {
+
+/// The place, such as "2nd", that floats after a truck.
+class NumberCarPosition final : public Component {
+public:
+  Handle<Object> target;
+
+  /// Index 0 of the ranking is a truck past the line, which leads too.
+  static std::string placeText(int index);
+  /// Closes in on a pixel of the screen.
+  void TargetDirect(Vec2 pixel);
+
+private:
+  void onStart() override;
+  void onLateUpdate() override;
+
+  Handle<ui::Label> texts;
+  bool placed_ = false;
+};
+
+} // namespace rivet

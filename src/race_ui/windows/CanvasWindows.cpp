@@ -1,0 +1,170 @@
+#include "race_ui/windows/CanvasWindows.h"
+
+#include "app/Audio.h"
+#include "app/GameManager.h"
+#include "app/TimeStamps.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/Scenes.h"
+#include "engine/ui/Kit.h"
+#include "race/RaceManager.h"
+#include "race_ui/GoalTexts.h"
+#include "race_ui/InterfaceModel.h"
+#include "race_ui/windows/NewPauseController.h"
+#include "race_ui/windows/NewResultsController.h"
+#include "rewards/RateUs.h"
+#include "services/AnalyticsManager.h"
+#include "services/adverts/AdvertWrapper.h"
+
+namespace rivet {
+namespace {
+
+constexpr int kSettlingFrames = 4;
+constexpr float kBoosterRockets = 3;
+
+InterfaceModel& model() { return *current<InterfaceModel>(); }
+
+/// Buyers and those who watched a video in this race are spared, and so is the first result ever.
+bool takeInterstitialTurn() {
+  ProgressManager::Game& game = progress().game();
+  if (progress().settings().InterShowAllTime)
+    return true;
+  if (progress().review().atLeastOnePurchase || game.useBoosterVideo || !std::exchange(game.ShowIterstitial, true))
+    return false;
+  GameManager::TogglePause(false);
+  return !RateUs::previousSuccessLevelAndFirstWin();
+}
+
+} // namespace
+
+CanvasWindows& CanvasWindows::instance() {
+  Handle<CanvasWindows>& _instance = current<CanvasWindows>();
+  if (!_instance)
+    _instance = spawn("CanvasWindow")->get<CanvasWindows>();
+  return *_instance;
+}
+
+void CanvasWindows::Init(int currentLoc, SerializableClasses::LevelData::Mission rt) {
+  CurrentLocation = currentLoc;
+  CurrentRaceTipe = rt;
+  const NewPauseController& pause = *_newPauseController;
+  const NewResultsController& result = *_newResultsController;
+
+  for (ui::Button* toMap : {ToDoLevels, pause.PauseLevels})
+    toMap->onClick.add(&model(), &InterfaceModel::OnClickButtonCommonLeft);
+  for (ui::Button* restart : {pause.PauseRestert, pause.PauseRestertADS, result.ResultRestart, result.ResultRestartADS})
+    restart->onClick.add(&model(), &InterfaceModel::OnButtonRestartClick);
+  for (ui::Button* toRace : {ToDoResume, pause.Pauseresume})
+    toRace->onClick.add(this, &CanvasWindows::resume);
+  for (ui::Button* onwards : {result.ResultResume, result.ResultResumeChallengs})
+    onwards->onClick.add(this, &CanvasWindows::next);
+}
+
+void CanvasWindows::resume() {
+  if (model().isLeaving())
+    return;
+  Audio::Play("screen_off");
+  model().OnClickButtonCommonRight();
+}
+
+void CanvasWindows::next() {
+  if (model().isLeaving())
+    return;
+  Audio::Play("btn_push");
+  if (!takeInterstitialTurn())
+    return model().OnClickButtonCommonRight();
+  AdvertWrapper::instance().ShowInterstitial([flow = Handle(model())] {
+    if (flow)
+      flow->OnClickButtonCommonRight();
+  });
+}
+
+Routine CanvasWindows::goalStep() {
+  for (int frame = 0; frame < kSettlingFrames; ++frame)
+    co_await nextFrame();
+  // The back key may have started the countdown already.
+  if (GameManager::instance().currentState != GameManager::gameState::ToDoList)
+    co_return;
+  HideWindows();
+  SetLocationImage();
+  SetMissionImage();
+  if (CurrentLocation == 1 && progress().levels().active_level == 1)
+    model().OnButtonStartClick();
+  else
+    openBoosterOffer();
+}
+
+void CanvasWindows::openBoosterOffer() {
+  ProgressManager::Settings& settings = progress().settings();
+  goalText->setText(settings.chalengesStart
+                        ? challengeGoalText(settings.runningChallenge())
+                        : missionGoalText(CurrentRaceTipe, int(model().raceManager().levelData.target)));
+  ToDoWindow->setActive(true);
+  watchAdBoosterAnimator->object().setActive(true);
+  watchAdBoosterAnimator->play(kBoosterClip);
+}
+
+void CanvasWindows::HideWindows() {
+  DefaultWindow->setActive(false);
+  ToDoWindow->setActive(false);
+  _newPauseController->Anim->setFlag(ui::kOnFlag, false);
+  _newResultsController->Anim->setFlag(ui::kOnFlag, false);
+  HideBoosterVideoAd();
+}
+
+void CanvasWindows::HideBoosterVideoAd() {
+  Object& offer = watchAdBoosterAnimator->object();
+  if (!offer.active() || !std::exchange(offer.get<ui::Group>()->takesInput, false))
+    return;
+  Audio::Play("btn_push");
+  watchAdBoosterAnimator->play(kBoosterClip, Direction::Backwards, [&offer] {
+    offer.setActive(false);
+    model().OnButtonStartClick();
+  });
+}
+
+void CanvasWindows::ShowBoosterVideo() {
+  if (model().isLeaving())
+    return;
+  model().pVideoAd = InterfaceModel::VideoAdType::Booster;
+  const Handle host(this);
+  GameManager::ShowOstrelleVideo(
+      "bonus_rockets", false,
+      [host](bool watched) {
+        if (host)
+          host->AddBoosterInSeconds(watched);
+      },
+      [host] {
+        if (host)
+          host->HideBoosterVideoAd();
+      });
+}
+
+void CanvasWindows::AddBoosterInSeconds(bool a) {
+  if (!a)
+    return;
+  HideBoosterVideoAd();
+  RaceManager& race = model().raceManager();
+  if (std::exchange(model().pVideoAd, InterfaceModel::VideoAdType::Default) == InterfaceModel::VideoAdType::Booster)
+    race.AddBoost(BoostKind::Rocket, kBoosterRockets, nullptr, true);
+  AnalyticsManager::LogEvent("video", "ads_watched", "booster_rocket");
+  race.addRoketVideoForNEmesis = true;
+  progress().game().useBoosterVideo = true;
+}
+
+void CanvasWindows::ShowPause() {
+  _newPauseController->ShowPause(CurrentLocation, CurrentRaceTipe);
+}
+
+void CanvasWindows::ShowResutl(const RaceResult& result) {
+  _newResultsController->ShowResutl(result, CurrentLocation);
+}
+
+void CanvasWindows::AddCoinsForVideo(int countToAdd) {
+  stampNow("resultLastVideoAd");
+  Audio::Play("fortune_win");
+  start(_newResultsController->ICoinsAddVideo(countToAdd));
+  _newResultsController->hideOffer();
+}
+
+} // namespace rivet

@@ -1,0 +1,58 @@
+#include "app/LevelNames.h"
+#include "app/ProgressManager.h"
+#include "app/config/Config.h"
+#include "playtest/Script.h"
+#include "playtest/race/Racing.h"
+#include "race/RaceManager.h"
+#include "race_ui/InterfaceModel.h"
+#include "race_ui/InterfaceView.h"
+#include "race_ui/windows/ReviveControllerForUI.h"
+#include "vehicle/Car2DController.h"
+
+namespace rivet::playtest {
+namespace {
+
+constexpr double kLoadingSeconds = 30;
+
+bool offersRevive() { return current<InterfaceModel>()->view->ReviveForUi->Window->active(); }
+
+/// `drive skilled hint` stops at the next tutorial hint, for the script to answer.
+const Step drive("drive", [](Session& session, Words& words) {
+  const Skill skill = skillNamed(words.text());
+  const bool toHint = words.take("hint");
+  const auto inRace = [] { return InterfaceModel::instance() && !InterfaceModel::instance()->isLeaving(); };
+  if (!session.waitUntil(inRace, kLoadingSeconds))
+    throw Failure("there is no race");
+
+  const auto stopped = [toHint] { return offersRevive() || (toHint && world().time.scale == 0); };
+  session.frame();
+  driveRace(session, skill, {}, stopped);
+  playScript(session,
+             offersRevive() ? "until visible revive/panel"
+             : toHint       ? "until visible transperent 1"
+                            : "until visible ResultWindow/panel",
+             "drive");
+});
+
+/// Opens a level's race, by itself, on the save that the `given` steps have made.
+const Step race(
+    "race",
+    [](Session& session, Words& words) {
+      ProgressManager::Levels& levels = progress().levels();
+      levels.active_pack = words.integer(1, kLocationCount);
+      levels.active_level = words.integer(1, kLevelsPerLocation);
+      levels.isTurnire = levels.active_pack == kTournamentLocation;
+      session.start(
+          raceSceneName(levels.active_pack, Config::level(levels.active_pack, levels.active_level).baseLevel));
+    },
+    Step::Anytime);
+
+/// Takes all of the truck's health, for the scripts about what follows.
+const Step wreck("wreck", [](Session& session, Words&) {
+  Car2DHealthModuleBase& health = current<RaceManager>()->carController->HealthModule;
+  health.ChangeHealth(-health.MaxValue);
+  session.frame();
+});
+
+} // namespace
+} // namespace rivet::playtest
