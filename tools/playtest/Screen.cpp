@@ -7,10 +7,21 @@
 namespace rivet::playtest {
 namespace {
 
+/// The last name of `path` is the object's own, and those before it are of ancestors, however far up.
+bool isAt(const Object& object, std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (object.name != path.substr(slash + 1))
+    return false;
+  for (const Object* above = object.parent(); above && slash != path.npos; above = above->parent())
+    if (isAt(*above, path.substr(0, slash)))
+      return true;
+  return slash == path.npos;
+}
+
 bool matches(const ui::VisibleWidget& widget, const Word& target) {
   if (target.quoted)
     return widget.text == target.text;
-  return ('/' + widget.object->path()).ends_with('/' + target.text);
+  return isAt(*widget.object, target.text);
 }
 
 /// A press on a label or an icon counts when it goes to the control that holds it, and one on a group when it goes

@@ -7,8 +7,6 @@ namespace rivet {
 
 /// As a form's value: a blank becomes '+', and all but letters, digits and "-._~" becomes "%XX".
 std::string escapeUrl(std::string_view text);
-/// The reverse. A broken escape stands for itself.
-std::string unescapeUrl(std::string_view text);
 
 /// 32 lower-case hexadecimal digits. For peers that ask for it; it protects nothing.
 std::string md5Hex(std::string_view bytes);
