@@ -11,6 +11,8 @@ public:
   static bool previousSuccessLevelAndFirstWin() { return service<RateUs>().due_; }
   static void SetPreviousSuccessLevelAndFirstWin(bool due) { service<RateUs>().due_ = due; }
 
+  static void RateApp(int) {}
+
 private:
   bool due_ = false;
 };

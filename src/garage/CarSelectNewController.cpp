@@ -1,0 +1,7 @@
+#include "garage/CarSelectNewController.h"
+
+namespace rivet {
+
+void CarSelectNewController::onStart() {}
+
+} // namespace rivet

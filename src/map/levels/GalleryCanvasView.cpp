@@ -1,0 +1,128 @@
+#include "map/levels/GalleryCanvasView.h"
+
+#include "app/ProgressManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "map/MapUIView.h"
+#include "map/levels/CellContainer.h"
+#include "map/levels/LevelGalleryModel.h"
+
+namespace rivet {
+namespace {
+
+/// The middle levels of the first and the last location on the map are the two ends of the scroll.
+constexpr int kMiddleLevel = 5;
+constexpr int kPredatorLocation = 2;
+
+} // namespace
+
+void GalleryCanvasView::onCreate() {
+  bindPreview(*previewPredatorUnLocked, "levels_predator_clicked");
+  bindPreview(*previewDefenderUnLocked, "levels_defender_clicked");
+  const auto& boss = progress().levels().Pack(kPredatorLocation).Level(kBossLevel);
+  previewPredatorUnLocked->setActive(boss.isFirstPlace || boss.isMissionWin);
+  previewPredatorLocked->setActive(!previewPredatorUnLocked->active());
+  showDefenderUnlocked(preferences().has("TournamentWon") || progress().game().boughtCars[kTournamentTruck]);
+}
+
+void GalleryCanvasView::bindPreview(Object& preview, std::string preferenceKey) {
+  preview.get<ui::Button>()->setOnClick(this, [key = std::move(preferenceKey)] {
+    preferences().setInteger(key, 1);
+    preferences().flush();
+    if (MapUIView* frame = MapUIView::instance())
+      frame->carsellect();
+  });
+}
+
+void GalleryCanvasView::showDefenderUnlocked(bool unlocked) {
+  previewDefenderUnLocked->setActive(unlocked);
+  previewDefenderLocked->setActive(!unlocked);
+}
+
+void GalleryCanvasView::Init(ILevelsController& cont) {
+  scrollRect = object().parent()->get<ui::ScrollView>();
+  for (CellContainer* found : object().findAllInChildren<CellContainer>(Search::All)) {
+    cells[std::size_t(found->Pack())][std::size_t(found->Level())] = found;
+    found->Init([this](int pack, int level) { OnLevelClick(pack, level); });
+  }
+  controller = &cont;
+}
+
+CellContainer* GalleryCanvasView::cell(int pack, int level) const {
+  const bool onMap = pack >= 1 && pack <= kLocationCount && level >= 1 && level <= kLevelsPerLocation;
+  return onMap ? cells[std::size_t(pack)][std::size_t(level)].get() : nullptr;
+}
+
+void GalleryCanvasView::SetActiveLevel(int pack, int level) {
+  CellContainer* playable = cell(pack, level);
+  if (!playable)
+    return logError("cell is null");
+  playable->SetActive(true);
+  std::ranges::copy(playable->ObjectsForAnimation(), std::back_inserter(objectForAnim));
+}
+
+void GalleryCanvasView::SetLevelState(int pack, int level, bool isLocked, bool isComplete, bool star, bool mission) {
+  CellContainer* drawn = cell(pack, level);
+  if (!drawn)
+    return logError("cell [{},{}]is null", pack, level);
+  drawn->SetState(isLocked, isComplete, star, mission);
+  if (LevelGalleryModel::opensTournament(pack, level, isComplete))
+    openTournament();
+}
+
+void GalleryCanvasView::openTournament() {
+  auto& levels = progress().levels();
+  levels.Pack(kTournamentLocation).isOpen = true;
+  levels.Pack(kTournamentLocation).Level(1).isOpen = true;
+  levels.active_pack = kTournamentLocation;
+  levels.active_level = 1;
+  progress().game().TurnireShowed = true;
+  ProgressManager::SaveAll();
+  AutoScroll(kTournamentLocation, 1);
+}
+
+void GalleryCanvasView::OnLevelClick(int pack, int level) {
+  if (controller)
+    controller->OnLevelClick(pack, level);
+  else
+    logError("controller is null");
+}
+
+float GalleryCanvasView::GetLevelIconPosition(int pack, int level) const {
+  const auto x = [this](int p, int l) {
+    return cells.at(std::size_t(p)).at(std::size_t(l))->object().localPosition().x;
+  };
+  const float first = x(1, kMiddleLevel);
+  return (x(std::clamp(pack, 1, kLocationCount), level) - first) / (x(kTournamentLocation, kMiddleLevel) - first);
+}
+
+void GalleryCanvasView::AutoScroll(int pack, int level) {
+  if (scrollRect)
+    scrollRect->setProgress(clamp01(GetLevelIconPosition(pack, level)));
+}
+
+void GalleryCanvasView::onLateUpdate() {
+  CellContainer* active = cell(progress().levels().active_pack, progress().levels().active_level);
+  // The panels show the same truck, and a garage's hops are not for the map.
+  playerTruck->setActive(active && !progress().settings().OpenWindow);
+  if (!active || active == truckCell_)
+    return;
+  if (truckCell_)
+    truckCell_->marker->setActive(true);
+  truckCell_ = active;
+  active->marker->setActive(false);
+  playerTruck->setLocalPosition(active->object().localPosition());
+}
+
+Routine GalleryCanvasView::AnimateActiveCells() {
+  for (float phase = 0;; phase = std::fmod(phase + animSpeed * world().time.delta(), 2.0f)) {
+    for (Object* icon : objectForAnim)
+      icon->setLocalScale(IconAnimCurve.at(1 - std::abs(1 - phase)));
+    co_await nextFrame();
+  }
+}
+
+} // namespace rivet

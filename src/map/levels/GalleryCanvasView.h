@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Tables.h"
+#include "engine/animation/Curve.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Fwd.h"
+#include "map/levels/LevelsInterfaces.h"
+
+#include <array>
+
+namespace rivet {
+
+class CellContainer;
+class LevelGalleryModel;
+
+/// The scrolling landscape with its level cells. It sits on the content of the scroll view.
+class GalleryCanvasView final : public Component, public ILevelsView {
+public:
+  /// The prize trucks that stand in the landscape. The unlocked looks carry a button.
+  Handle<Object> previewPredatorLocked, previewPredatorUnLocked, previewDefenderLocked, previewDefenderUnLocked;
+  /// Holds the picture of the player's truck, which stands on the active level.
+  Handle<Object> playerTruck;
+  Handle<LevelGalleryModel> model;
+  Curve<float> IconAnimCurve;
+  float animSpeed = 2;
+  std::vector<Handle<Object>> objectForAnim;
+
+  void Init(ILevelsController& cont) override;
+  void SetActiveLevel(int pack, int level) override;
+  void SetLevelState(int pack, int level, bool isLocked, bool isComplete, bool star, bool mission) override;
+  void OnLevelClick(int pack, int level) override;
+  void AutoScroll(int pack, int level) override;
+
+  /// Null before `Init`.
+  CellContainer* cell(int pack, int level) const;
+  /// The scroll that shows a cell, 0 to 1 for all but the outermost.
+  float GetLevelIconPosition(int pack, int level) const;
+  void showDefenderUnlocked(bool unlocked);
+  /// Pulses the playable cells, for ever.
+  Routine AnimateActiveCells();
+
+private:
+  void onCreate() override;
+  void onLateUpdate() override;
+  void bindPreview(Object& preview, std::string preferenceKey);
+  void openTournament();
+
+  std::array<std::array<Handle<CellContainer>, kLevelsPerLocation + 1>, kLocationCount + 1> cells;
+  ILevelsController* controller = nullptr;
+  Handle<ui::ScrollView> scrollRect;
+  Handle<CellContainer> truckCell_;
+};
+
+} // namespace rivet

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace rivet {
+
+class DailyBonus final : public Component {
+public:
+  static bool isAvailable() { return false; }
+};
+
+} // namespace rivet
