@@ -11,8 +11,8 @@ namespace rivet {
 namespace {
 
 // Heights are shares of the view from its bottom. Each picture is solid where the one behind it ends.
-constexpr float kHorizon = 0.347f;
-constexpr float kDecorFoot = 0.097f;
+constexpr float kHorizon = 0.382f;
+constexpr float kDecorFoot = 0.132f;
 /// The outermost bands reach this far beyond the view, so that a shake shows no edge.
 constexpr float kOverhang = 0.04f;
 constexpr int kBackmost = -10;
@@ -21,7 +21,7 @@ constexpr struct {
   const char* picture;
   float foot;
   float speed;
-} kLayers[] = {{"world_1_1", 0.18f, 4.6f}, {"world_1_2", 0.263f, 2.1f}, {"world_1_3", kHorizon, 0.8f}};
+} kLayers[] = {{"world_1_1", 0.215f, 4.6f}, {"world_1_2", 0.298f, 2.1f}, {"world_1_3", kHorizon, 0.8f}};
 
 float heightOf(float share) { return (share - 0.5f) * ParallaxSystem::kViewHeight; }
 
