@@ -15,12 +15,12 @@ void buildRow(Object& root) {
   image(root, "card", stretch(), "ui_card");
   image(root, "gift", left({14, 0}, {108, 108}), "reward_gift_3");
   auto& row = root.add<UIOfferwallsItem>();
-  row.game = label(root, "game", topLeft({134, 12}, {440, 28}), {}, kNote.coloured(kBlue).left());
-  row.nameCondition = label(root, "nameCondition", topLeft({134, 40}, {440, 38}), {}, kHeading.left());
-  row.titleCondition = label(root, "titleCondition", topLeft({134, 78}, {440, 38}), {}, kNote.left());
-  row.price = counter(root, "price", right({280, 0}, {160, 52}), "icon_coin");
+  row.game = label(root, "game", topLeft({134, 12}, {420, 28}), {}, kNote.coloured(kBlue).left());
+  row.nameCondition = label(root, "nameCondition", topLeft({134, 40}, {420, 38}), {}, kHeading.left());
+  row.titleCondition = label(root, "titleCondition", topLeft({134, 78}, {420, 38}), {}, kNote.left());
+  row.price = counter(root, "price", right({304, 0}, {156, 52}), "icon_coin");
 
-  const Place state = right({20, 0}, {236, 80});
+  const Place state = right({20, 0}, {270, 76});
   row.btnTake = button(root, "btnTake", state, Tone::Green, "offers_take");
   row.btnNotComplete = button(root, "btnNotComplete", state, Tone::Steel, "offers_not_done", "icon_lock");
   row.btnComplete = button(root, "btnComplete", state, Tone::Blue, "offers_taken", "icon_check");

@@ -35,7 +35,7 @@ bool showInterstitialAd(const std::string& headline, SystemScreen::OnClosed onCl
     animate(truck, Clip().scale(truck, {{0.1f, 0.2f}, {0.5f, 1, Ease::OutBack}}));
 
     Object& words = box(frame.body, "words", stretch(660, 20, 0, 20));
-    label(words, "kicker", topBand(0, 56), "advert_garage", kNote.sized(24));
+    label(words, "kicker", topBand(0, 56), headline.empty() ? "advert_garage" : "advert_studio", kNote.sized(24));
     label(words, "name", topBand(56, 80), headline.empty() ? feature.name : verbatim(headline), kBanner.sized(60));
     label(words, "pitch", stretch(0, 140, 0, 104), "advert_pitch");
     closesScreen(button(words, "btnContinue", bottomBand(0, 88), Tone::Green, "advert_continue"), screen);

@@ -7,7 +7,7 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kCardSize{508, 116};
+constexpr Vec2 kCardSize{508, 124};
 constexpr float kCardGap = 10;
 
 bool isWon(const Award& achievement) { return achievement.value >= kAchieved; }
@@ -16,9 +16,9 @@ void addAchievement(Object& parent, const Award& achievement) {
   const bool won = isWon(achievement);
   Object& card = image(parent, achievement.title, sized(kCardSize), won ? "ui_card_done" : "ui_card").object();
   image(card, "medal", left({14, 0}, {92, 94}), achievement.picture, won ? kWhite : Color::hex(0x6a7288));
-  label(card, "title", stretch(118, 12, 70, 64), achievement.title,
+  label(card, "title", stretch(118, 12, 66, 74), achievement.title,
         kHeading.sized(28).coloured(won ? kGold : kWhite).left());
-  label(card, "description", stretch(118, 52, 70, 12), achievement.description,
+  label(card, "description", stretch(118, 50, 66, 16), achievement.description,
         kNote.coloured(won ? kWhite : kPale).left());
   image(card, won ? "won" : "locked", right({18, 0}, {44, 44}), won ? "icon_check" : "icon_lock");
 }

@@ -21,8 +21,7 @@ bool showStoreSheet(const StoreListing& listing, SystemScreen::OnClosed onClosed
     label(frame.body, "noCharge", stretch(0, 270, 0, 98), "store_no_charge", kBody.sized(26).coloured(kBlue));
     Object& buttons = row(frame.body, "buttons", bottomBand(0, 92), 24);
     closesScreen(button(buttons, "btnCancel", sized({280, 88}), Tone::Red, "store_cancel"), screen);
-    closesScreen(button(buttons, "btnConfirm", sized({380, 88}), Tone::Green, "store_confirm", "icon_check"), screen,
-                 true);
+    closesScreen(button(buttons, "btnConfirm", sized({380, 88}), Tone::Green, "store_confirm"), screen, true);
   };
   return SystemScreen::open("store_sheet", build, std::move(onClosed));
 }

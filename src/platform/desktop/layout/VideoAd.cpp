@@ -74,10 +74,15 @@ void addHero(Clip& film, Object& stage) {
   film.angle(hero, {{kJump, 0}, {kLanding, 360}});
   Object& truck = image(hero, "truck", stretch(), "portrait_truck_0").object();
   animate(truck, Clip().angle(truck, {{0, -1}, {0.11f, 1.5f}, {0.22f, -1}}).looping());
+  // Laid over the portrait's own wheels, so that they can turn.
+  for (const float x : {-103.0f, 103.0f}) {
+    Object& wheel = image(truck, "wheel", centre({x, -97}, {140, 140}), "monstro_wheel0.0").object();
+    film.angle(wheel, {{0, 0}, {kLength, -3000, Ease::Linear}});
+  }
 }
 
-void addSlogan(Clip& film, Object& stage, const Words& words, float from, float until) {
-  Object& slogan = label(stage, "slogan", top({0, 92}, {1000, 110}), words, kBanner.sized(84)).object();
+void addSlogan(Clip& film, Object& stage, const Words& words, float shift, float from, float until) {
+  Object& slogan = label(stage, "slogan", top({shift, 70}, {700, 110}), words, kBanner.sized(84)).object();
   film.scale(slogan, {{from, 0.3f}, {from + 0.25f, 1, Ease::OutBack}});
   showBetween(film, slogan, from, until);
 }
@@ -86,7 +91,7 @@ void addEndCard(Clip& film, Object& stage, const Words& words) {
   Object& card = box(stage, "endCard");
   image(card, "backdrop", stretch(), "title_backdrop").mode = Image::Mode::Cover;
   Object& logo = image(card, "logo", top({0, 30}, {600, 220}), "title_logo").object();
-  label(card, "slogan", bottom({0, 96}, {1100, 90}), words, kBanner.sized(64));
+  label(card, "slogan", bottom({0, 90}, {1100, 64}), words, kBanner.sized(52));
   film.track(card.add<Group>(), Curve<float>{{kEndCard, 0}, {kEndCard + 0.2f, 1}}, setAlpha);
   film.scale(logo, {{kEndCard, 2}, {kEndCard + 0.4f, 1, Ease::OutBounce}});
 }
@@ -120,8 +125,8 @@ bool showVideoAd(const std::string& headline, SystemScreen::OnClosed onClosed, A
     addLandscape(film, stage);
     addOpponent(film, stage);
     addHero(film, stage);
-    addSlogan(film, stage, "advert_slogan_1", 0.1f, kLanding);
-    addSlogan(film, stage, "advert_slogan_2", kLanding + 0.1f, kEndCard);
+    addSlogan(film, stage, "advert_slogan_1", 230, 0.1f, kLanding);
+    addSlogan(film, stage, "advert_slogan_2", -60, kLanding + 0.1f, kEndCard);
     addEndCard(film, stage, headline.empty() ? "advert_slogan_3" : verbatim(headline));
     addControls(film, screen);
     film.apply(0);
