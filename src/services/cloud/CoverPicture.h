@@ -4,7 +4,7 @@
 
 namespace rivet {
 
-/// The middle of the screen as a PNG file of 1024 x 700, or nothing when it cannot be made.
+/// What is on the screen, as a PNG file of 1024 x 700; empty when it cannot be made. It takes several frames' time.
 std::string takeCoverPicture();
 
 } // namespace rivet

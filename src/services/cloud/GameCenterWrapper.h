@@ -53,7 +53,7 @@ public:
   static bool isInited();
   static void SignIn(std::function<void(bool)> onAnswer);
   /// Always false, and the setter keeps nothing: the answer to the sign-in is `Game::LoginToGP`.
-  static bool isLoggedIn() { return false; }
+  static bool isLoggedIn() { return _isLoggedIn; }
   static void SetisLoggedIn(bool) {}
   /// For services that find saved games by themselves.
   static DelAvailableSaveFound& OnAvailableSaveFound();
@@ -81,6 +81,9 @@ public:
   /// Writes nothing before the cloud copy has been read, nor while the player is still to say whether to restore it.
   static void SaveGameSave();
   static void DeleteGameData(const std::string& filename);
+
+private:
+  static constexpr bool _isLoggedIn = false;
 };
 
 } // namespace rivet
