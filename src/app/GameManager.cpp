@@ -20,6 +20,10 @@ namespace {
 
 constexpr float kAudioPauseDelay = 1;
 
+bool endsInCloudSave(GameManager::gameState state) {
+  return state == GameManager::gameState::Finish || state == GameManager::gameState::Shop;
+}
+
 } // namespace
 
 GameManager& GameManager::instance() { return lastingInstance<GameManager>("_gameManager"); }
@@ -47,8 +51,15 @@ void GameManager::OnStateChange(gameState gs) {
   previousState_ = std::exchange(currentState, gs);
   applyState();
   ProgressManager::SaveAll();
-  if (previousState_ == gameState::Finish || previousState_ == gameState::Shop)
+  if (endsInCloudSave(previousState_))
     GameCenterWrapper::SaveGameSave();
+}
+
+void GameManager::LoadLevel(const std::string& _nextLevel, bool showPreloader) {
+  // The next scene is still faded to black when it enters its state.
+  if (endsInCloudSave(currentState))
+    GameCenterWrapper::keepScreenAsCover();
+  GameManagerBase::LoadLevel(_nextLevel, showPreloader);
 }
 
 void GameManager::applyState() {

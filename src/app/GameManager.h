@@ -28,6 +28,7 @@ public:
   gameState currentState = gameState::None;
   gameState previousState() const { return previousState_; }
   void OnStateChange(gameState gs);
+  void LoadLevel(const std::string& _nextLevel, bool showPreloader) override;
 
   /// The one way to ask for a rewarded video. `onVideoSucses` gets true after the reward, false once the no-video
   /// popup has opened, and nothing when the player leaves early. `onVideoNoVideo` runs when that popup is closed.

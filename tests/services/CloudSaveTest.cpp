@@ -1,4 +1,5 @@
 #include "app/GameEnergyLogic.h"
+#include "app/GameManager.h"
 #include "app/ProgressManager.h"
 #include "engine/core/Content.h"
 #include "engine/core/Scenes.h"
@@ -39,7 +40,6 @@ protected:
 
 TEST_F(CloudSaveTest, ProgressIsOfferedOnTheMapAndRestored) {
   uploadLevelTwelve();
-  EXPECT_EQ(Bitmap::decode(*readFile(cloud.path() / "md.png"))->size, IVec2(1024, 700));
   EXPECT_EQ((*Json::parse(*readFile(cloud.path() / "md.json")))["description"].text(),
             "Saved game at 2026-03-02 12:00:00");
 
@@ -55,6 +55,16 @@ TEST_F(CloudSaveTest, ProgressIsOfferedOnTheMapAndRestored) {
   EXPECT_EQ(progress().game().currency, 900);
   EXPECT_TRUE(progress().game().boughtCars[1]);
   EXPECT_TRUE(progress().levels().Pack(2).Level(3).isOpen);
+}
+
+TEST_F(CloudSaveTest, TheCoverShowsTheScreenThatWasLeftAndNotTheMapsFade) {
+  onANewMachine("given veteran\nstart Services\nwait 0.1\npress enterFinish");
+  GameManager::instance().LoadLevel("Levels", true);
+  play("until state Levels");
+  const auto cover = Bitmap::decode(readFile(cloud.path() / "md.png").value_or(""));
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(cover->size, IVec2(1024, 700));
+  EXPECT_GT(cover->at(512, 350).b, 0);
 }
 
 TEST_F(CloudSaveTest, NothingIsWrittenOrCountedAsAskedUntilTheAnswerAndDecliningKeepsTheLocalProgress) {

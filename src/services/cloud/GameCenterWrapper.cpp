@@ -31,9 +31,12 @@ struct CloudState {
   std::optional<platform::SavedGame> temp;
   int loadedLevelNum = 0;
   int loadedLevelCoins = 0;
+  std::string keptCover;
 };
 
 CloudState& state() { return service<CloudState>(); }
+
+bool mayWrite() { return progress().game().LoginToGP && state().temp && !CloudGameSave::instance(); }
 
 int localLevelNumber() {
   int location = 0;
@@ -137,16 +140,23 @@ void GameCenterWrapper::ReplaceLocalSaveFromCloud() {
 }
 
 void GameCenterWrapper::SaveGameSave() {
-  if (!progress().game().LoginToGP || !state().temp || CloudGameSave::instance())
+  if (!mayWrite())
     return;
+  if (state().keptCover.empty())
+    keepScreenAsCover();
   const platform::SavedGameDetails details{kPlayedTime, "Saved game at " + formatGeneralDate(world().now()),
-                                           takeCoverPicture()};
+                                           std::exchange(state().keptCover, {})};
   gameService().commit(*state().temp, XML::Serialize(CloudProgress(progress())), details, [](bool written) {
     if (written)
       logInfo("The cloud copy is written");
     else
       logWarning("The cloud copy could not be written");
   });
+}
+
+void GameCenterWrapper::keepScreenAsCover() {
+  if (mayWrite())
+    state().keptCover = takeCoverPicture();
 }
 
 void GameCenterWrapper::DeleteGameData(const std::string& filename) {

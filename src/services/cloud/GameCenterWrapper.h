@@ -80,6 +80,8 @@ public:
   static void ReplaceLocalSaveFromCloud();
   /// Writes nothing before the cloud copy has been read, nor while the player is still to say whether to restore it.
   static void SaveGameSave();
+  /// The next write carries what is on the screen now, in place of what will be then.
+  static void keepScreenAsCover();
   static void DeleteGameData(const std::string& filename);
 
 private:
