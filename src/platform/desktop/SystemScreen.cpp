@@ -37,6 +37,7 @@ void SystemScreen::close(bool completed) {
   current<SystemScreen>() = nullptr;
   holdGameTime(nullptr);
   input().captureKeys(nullptr);
+  object().setActive(false);
   object().destroy();
   if (const OnClosed onClosed = std::move(onClosed_))
     onClosed(completed);
