@@ -3,10 +3,14 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 
+#include <ranges>
+
 namespace rivet {
 namespace {
 
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+/// The search for an earlier draw call to join passes no more things than this.
+constexpr std::size_t kMostOvertaken = 100;
 
 } // namespace
 
@@ -29,18 +33,33 @@ void Batcher::popClip() {
   clips_.pop_back();
 }
 
-void Batcher::triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-  const bool borrowsWhite = !texture && texture_ && texture_->whiteSpot && blend_ == gatheredBlend_;
-  if (!borrowsWhite && (texture != texture_ || blend_ != gatheredBlend_)) {
-    flush();
-    texture_ = texture;
-    gatheredBlend_ = blend_;
+Batcher::Group& Batcher::groupFor(const Texture* texture, const Rect& box) {
+  std::size_t compared = 0;
+  for (Group& group : std::views::reverse(groups_)) {
+    if (group.blend == blend_ && (group.texture == texture || (!texture && group.texture->whiteSpot)))
+      return group;
+    compared += group.boxes.size();
+    if (compared > kMostOvertaken || std::ranges::any_of(group.boxes, [&](const Rect& b) { return b.overlaps(box); }))
+      break;
   }
-  const int first = int(vertices_.size());
-  for (const int index : indices)
-    indices_.push_back(first + index);
+  return groups_.emplace_back(Group{texture, blend_});
+}
+
+void Batcher::triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (indices.empty())
+    return;
+  Rect box = Rect::around(vertices.front().position, {});
   for (const Vertex& vertex : vertices)
-    vertices_.push_back({vertex.position, vertex.color, borrowsWhite ? *texture_->whiteSpot : vertex.uv});
+    box = box.united({vertex.position, vertex.position});
+
+  Group& group = groupFor(texture, box);
+  group.boxes.push_back(box);
+  const int first = int(group.vertices.size());
+  for (const int index : indices)
+    group.indices.push_back(first + index);
+  for (const Vertex& vertex : vertices)
+    group.vertices.push_back(
+        {vertex.position, vertex.color, texture == group.texture ? vertex.uv : *group.texture->whiteSpot});
 }
 
 void Batcher::quad(const Texture* texture, const std::array<Vertex, 4>& corners) {
@@ -68,22 +87,22 @@ void Batcher::texture(const Texture& texture, const Rect& texels, const Rect& ar
 }
 
 void Batcher::flush() {
-  if (!indices_.empty() && clip().size().x > 0 && clip().size().y > 0) {
-    target_.draw({texture_, gatheredBlend_, clip(), vertices_, indices_});
-    ++stats_.drawCalls;
-    countArea();
-  }
-  vertices_.clear();
-  indices_.clear();
+  if (clip().size().x > 0 && clip().size().y > 0)
+    for (const Group& group : groups_) {
+      target_.draw({group.texture, group.blend, clip(), group.vertices, group.indices});
+      ++stats_.drawCalls;
+      countArea(group);
+    }
+  groups_.clear();
 }
 
 /// Each triangle counts by the share of its box that lies within the clip, which is near enough.
-void Batcher::countArea() {
+void Batcher::countArea(const Group& group) {
   float painted = 0;
-  for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
-    const Vec2 a = vertices_[indices_[i]].position;
-    const Vec2 b = vertices_[indices_[i + 1]].position;
-    const Vec2 c = vertices_[indices_[i + 2]].position;
+  for (std::size_t i = 0; i + 2 < group.indices.size(); i += 3) {
+    const Vec2 a = group.vertices[group.indices[i]].position;
+    const Vec2 b = group.vertices[group.indices[i + 1]].position;
+    const Vec2 c = group.vertices[group.indices[i + 2]].position;
     const Rect box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
     const Vec2 shown = box.intersected(clip()).size();
     const float area = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;

@@ -36,8 +36,8 @@ struct DrawStats {
   float overdraw = 0;
 };
 
-/// Draws in call order, in pixels with (0, 0) at the top left and y down. Neighbours that share a texture, a blend
-/// and a clip go out as one draw call.
+/// Draws in call order, in pixels with (0, 0) at the top left and y down. What shares a texture, a blend and a
+/// clip goes out as one draw call, unless something that overlaps it has to be drawn in between.
 class Batcher {
 public:
   explicit Batcher(RenderTarget& target);
@@ -80,15 +80,23 @@ public:
   const DrawStats& stats() const { return stats_; }
 
 private:
-  void countArea();
+  /// One draw call in the making.
+  struct Group {
+    const Texture* texture;
+    Blend blend;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    /// Round each thing in it.
+    std::vector<Rect> boxes;
+  };
+
+  Group& groupFor(const Texture* texture, const Rect& box);
+  void countArea(const Group& group);
 
   RenderTarget& target_;
-  const Texture* texture_ = nullptr;
   Blend blend_ = Blend::Alpha;
-  Blend gatheredBlend_ = Blend::Alpha;
   std::vector<Rect> clips_;
-  std::vector<Vertex> vertices_;
-  std::vector<int> indices_;
+  std::vector<Group> groups_;
   DrawStats stats_;
 };
 

@@ -72,6 +72,20 @@ TEST_F(DrawingTest, TilesLeaveNoSeamAndBatchWithPlainColour) {
   EXPECT_TRUE(std::ranges::all_of(target.bitmap.pixels, [](Pixel sand) { return sand.r > sand.b; }));
 }
 
+TEST_F(DrawingTest, DrawCallsAreJoinedOnlyWhereTheOrderCannotShow) {
+  const Texture red(Bitmap({1, 1}, Pixel::from(kRed)));
+  const Texture blue(Bitmap({1, 1}, Pixel::from(kBlue)));
+  for (const auto& [spacing, calls] : {std::pair(20, 2), std::pair(5, 4)}) {
+    MemoryTarget target({100, 10});
+    Batcher batcher(target);
+    for (int i = 0; i < 4; ++i)
+      batcher.texture(i % 2 ? blue : red, {{}, {1, 1}}, {{i * spacing, -10}, {i * spacing + 10, 0}}, {}, kWhite);
+    batcher.flush();
+    EXPECT_EQ(batcher.stats().drawCalls, calls);
+    EXPECT_EQ(target.bitmap.at(2 * spacing + 1, 5), Pixel::from(kRed));
+  }
+}
+
 TEST_F(DrawingTest, ClipsNestAndOverlaysGoWithTheirOwner) {
   Object& owner = addObject("owner");
   addOverlay(&owner, 2, [](Batcher& batcher) {
