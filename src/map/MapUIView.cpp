@@ -26,6 +26,7 @@
 #include "rewards/NewMissionController.h"
 #include "rewards/NewSettingController.h"
 #include "rewards/RateUs.h"
+#include "rewards/SubscribeController.h"
 #include "services/cloud/GameCenterWrapper.h"
 #include "vehicle/Car2DController.h"
 #include "vehicle/DisplayTruck.h"
@@ -80,6 +81,7 @@ void MapUIView::onEnable() {
 void MapUIView::onStart() {
   if (!isOnMap())
     return;
+  SubscribeController::addTo(*this);
   if (!settings().OpenWindow && freeSpinHasReturned())
     FortuneShow();
   if (!settings().OpenWindow && settings().chalengesStart)

@@ -31,7 +31,8 @@ DateTime DailyBonus::lastCollectedDB() {
   const std::string text = filledIn(filledIn(preferences().text(keyLastCollected), "ПП", "PM"), "ДП", "AM");
   if (const auto stored = parseDate(text, dateTimeFormat))
     return *stored;
-  const DateTime date = addSeconds(world().now(), 60.0 * PriceConfig::instance().dailyBonus.firstRewardDelay - kSecondsPerDay);
+  const DateTime date =
+      addSeconds(world().now(), 60.0 * PriceConfig::instance().dailyBonus.firstRewardDelay - kSecondsPerDay);
   SetLastCollectedDB(date);
   preferences().setInteger(kDaysRunningKey, 1);
   return date;

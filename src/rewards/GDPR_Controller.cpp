@@ -35,6 +35,7 @@ void GDPR_Controller::answer(bool allowed) {
   logInfo("posle Progress.game.GDPRads ====> {}", settings.GDPRads);
   if (!std::exchange(settings.showGDPRads, true) && atStartUp())
     scenes().load(kSplashScene);
+  ProgressManager::SaveAll();
 }
 
 } // namespace rivet

@@ -150,14 +150,15 @@ void NewMissionController::showWeeklyPrize() {
 }
 
 void NewMissionController::refreshForVideo() {
-  GameManager::ShowOstrelleVideo("refresh_missions", false, [window = Handle<NewMissionController>(this)](bool watched) {
-    if (!watched || !window)
-      return;
-    missions::expire(Period::Day);
-    AnalyticsManager::LogEvent("video", "ads_watched", "refresh_daily_missions");
-    Audio::PlayAsync("btn_push");
-    window->RefreshMisshon();
-  });
+  GameManager::ShowOstrelleVideo("refresh_missions", false,
+                                 [window = Handle<NewMissionController>(this)](bool watched) {
+                                   if (!watched || !window)
+                                     return;
+                                   missions::expire(Period::Day);
+                                   AnalyticsManager::LogEvent("video", "ads_watched", "refresh_daily_missions");
+                                   Audio::PlayAsync("btn_push");
+                                   window->RefreshMisshon();
+                                 });
 }
 
 void NewMissionController::takeWeeklyPrize() {

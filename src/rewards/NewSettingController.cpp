@@ -109,7 +109,8 @@ void NewSettingController::ShowCredits() { switchTo(*_objPaneCredits, *_animCred
 void NewSettingController::showSwitches() {
   showSwitch(Audio::musicEnabled(), *_objInactiveMusicOn, *_objInactiveMusicOff, *_btnMusicOn, *_btnMusicOff);
   showSwitch(Audio::soundEnabled(), *_objInactiveSoundOn, *_objInactiveSoundOff, *_btnSoundOn, *_btnSoundOff);
-  showSwitch(progress().settings().isGhost, *_objInactiveShadowOn, *_objInactiveShadowOff, *_btnShadowOn, *_btnShadowOff);
+  showSwitch(progress().settings().isGhost, *_objInactiveShadowOn, *_objInactiveShadowOff, *_btnShadowOn,
+             *_btnShadowOff);
 }
 
 void NewSettingController::MusicToggle() {

@@ -39,9 +39,12 @@ struct SubscribeController::Page {
 std::array<SubscribeController::Page, 3> SubscribeController::pages() {
   using Settings = ProgressManager::Settings;
   return {{
-      {"youtube", Link::VideoChannel, &Settings::SubsYouTube, PrizeYouTube, _btnYouTube, _checkYouTube, _textPrizeYouTube},
-      {"facebook", Link::SocialPage, &Settings::SubsFaceBook, PrizeFaceBook, _btnFaceBook, _checkFaceBook, _textPrizeFaceBook},
-      {"instagram", Link::PhotoPage, &Settings::SubsInstagram, PrizeInstagram, _btnInstagram, _checkInstagram, _textPrizeInstagram},
+      {"youtube", Link::VideoChannel, &Settings::SubsYouTube, PrizeYouTube, _btnYouTube, _checkYouTube,
+       _textPrizeYouTube},
+      {"facebook", Link::SocialPage, &Settings::SubsFaceBook, PrizeFaceBook, _btnFaceBook, _checkFaceBook,
+       _textPrizeFaceBook},
+      {"instagram", Link::PhotoPage, &Settings::SubsInstagram, PrizeInstagram, _btnInstagram, _checkInstagram,
+       _textPrizeInstagram},
   }};
 }
 
@@ -108,6 +111,8 @@ void SubscribeController::visit(const Page& page) {
   after(waitRealSeconds(kVisitSeconds), [page] { page.showState(); });
 }
 
-void SubscribeController::showFrameButton() { _btnShow->object().setActive(!std::ranges::all_of(pages(), &Page::paid)); }
+void SubscribeController::showFrameButton() {
+  _btnShow->object().setActive(!std::ranges::all_of(pages(), &Page::paid));
+}
 
 } // namespace rivet

@@ -26,7 +26,8 @@ void addButton(Object& card, ChallengesItem& item) {
     face.setEnabled(false);
     return face;
   };
-  const Button& start = addFace("start", Tone::Blue, "MissionStart", item.CT == Period::Day ? "icon_video" : "icon_play");
+  const Button& start =
+      addFace("start", Tone::Blue, "MissionStart", item.CT == Period::Day ? "icon_video" : "icon_play");
   item.GoBtnImage = start.face;
   Object& take = addFace("take", Tone::Green, "TAKE", "icon_gift").object();
   Object& done = image(holder, "done", sized({80, 80}), "db_checkpoint_green").object();

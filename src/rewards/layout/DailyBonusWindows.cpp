@@ -41,7 +41,8 @@ Frame addFrame(Object& root) {
   Object& window = panel(root, "panel", centre({0, -30}, {1120, 560}));
   window.add<Group>().alpha = 0;
   Clip slide;
-  addFade(slide, window, {{0, 0}, {0.16f, 1}}).position(window, {{0, {0, -140}}, {kSlideSeconds, {0, 0}, Ease::OutBack}});
+  addFade(slide, window, {{0, 0}, {0.16f, 1}})
+      .position(window, {{0, {0, -140}}, {kSlideSeconds, {0, 0}, Ease::OutBack}});
 
   header(window, "title", at({0.5f, 1}, {0, -6}, {620, 78}), "DAILY BONUS");
   label(window, "hint", topBand(56, 44).inset(60, 0), "DailyBonusHint", kBody.sized(26));
@@ -86,7 +87,8 @@ void buildWindow(Object& root) {
     addCell(frame.cards, day, view.getDay(day));
   view.buttonCollect = frame.collect;
   view.collectButtonCollectText = frame.collect.label->object();
-  view.collectButtonTimer = label(frame.collect.object(), "collectButtonTimer", stretch(20, 10, 20, 18), verbatim(""), kTitle);
+  view.collectButtonTimer =
+      label(frame.collect.object(), "collectButtonTimer", stretch(20, 10, 20, 18), verbatim(""), kTitle);
   view.buttonClose = frame.close;
   view.animationMove = frame.slide;
   view.animationAlfa = frame.fade;
@@ -114,7 +116,8 @@ void buildVariantScene(Object& scene) {
   const SideScreen screen = addSideScreen(scene, "dailyBonusScreen", "DAILY BONUS");
   addRays(screen.body, centre({0, 60}, {620, 620}), kAmber.withAlpha(0.5f));
   keepPulsing(image(screen.body, "gift", centre({0, 70}, {240, 240}), "reward_gift_5").object());
-  button(screen.body, "btnShow", centre({0, -140}, {400, 96}), Tone::Green, "DAILY BONUS").action = DailyBonusView::Show;
+  button(screen.body, "btnShow", centre({0, -140}, {400, 96}), Tone::Green, "DAILY BONUS").action =
+      DailyBonusView::Show;
 
   Object& root = box(screen.root, "DailyBonusView");
   const Frame frame = addFrame(root);

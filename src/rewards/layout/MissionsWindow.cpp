@@ -49,8 +49,10 @@ NewMissionItem& addRow(Object& list, std::string name, const Words& difficulty, 
 
   Object& rewards = image(card, "rewards", right({182, 2}, {124, 108}), "ui_panel_inset").object();
   const TextStyle number = kNumber.sized(26);
-  item._txtRewardCount = amount(rewards, "_txtRewardCount", topBand(12, 40).inset(6, 0), "icon_coin", number.coloured(kGold));
-  item._txtRewardCrystalCount = amount(rewards, "_txtRewardCrystalCount", bottomBand(12, 40).inset(6, 0), "icon_crystal", number);
+  item._txtRewardCount =
+      amount(rewards, "_txtRewardCount", topBand(12, 40).inset(6, 0), "icon_coin", number.coloured(kGold));
+  item._txtRewardCrystalCount =
+      amount(rewards, "_txtRewardCrystalCount", bottomBand(12, 40).inset(6, 0), "icon_crystal", number);
 
   const Place action = right({14, 0}, {160, 80});
   item._btnStart = button(card, "_btnStart", action, Tone::Blue, "MissionStart", "icon_video");
@@ -78,10 +80,12 @@ void addWeeklyPrize(Object& card, NewMissionController& window) {
   window._sprRhino = "portrait_truck_5";
   window._sprAfterRhino = "reward_chest_open";
   window._imgWeekly = image(card, "_imgWeekly", top({0, 136}, {272, 204}), window._sprRhino);
-  window._txtWeeklyWin = amount(card, "_txtWeeklyWin", topBand(326, 46).inset(20, 0), "icon_coin", kNumber.coloured(kGold));
+  window._txtWeeklyWin =
+      amount(card, "_txtWeeklyWin", topBand(326, 46).inset(20, 0), "icon_coin", kNumber.coloured(kGold));
 
   window._sldWeeklyProgress = progressBar(card, "_sldWeeklyProgress", bottom({12, 120}, {236, 36}), kBlue);
-  addFraction(*window._sldWeeklyProgress, window._txtHaveCrystal, "_txtHaveCrystal", window._txtNeedCrystal, "_txtNeedCrystal");
+  addFraction(*window._sldWeeklyProgress, window._txtHaveCrystal, "_txtHaveCrystal", window._txtNeedCrystal,
+              "_txtNeedCrystal");
   image(card, "crystal", bottom({-108, 110}, {58, 58}), "icon_crystal");
   // The button covers the hint when it comes.
   label(card, "hint", bottom({0, 32}, {240, 66}), "WeeklyHint", kNote.sized(21).coloured(kWhite));

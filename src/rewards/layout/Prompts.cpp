@@ -48,16 +48,17 @@ void buildRatingPrompt(Object& root) {
   label(card, "message", topRight({24, 18}, {532, 112}), verbatim(RateUs::r_message()));
   addStars(card, prompt);
 
-  prompt.btnRate = answer(button(frame.body, "btnRate", bottom({0, 88}, {400, 96}), Tone::Green, verbatim(RateUs::r_rate())),
-                          &RateUsDoubleWindow::RateYes);
+  prompt.btnRate =
+      answer(button(frame.body, "btnRate", bottom({0, 88}, {400, 96}), Tone::Green, verbatim(RateUs::r_rate())),
+             &RateUsDoubleWindow::RateYes);
   image(box(prompt.btnRate->object(), "Art"), "Trans", stretch(), "ui_button_disabled", kBlack);
 
   Object& others = row(frame.body, "others", bottomBand(0, 72), 16);
   const Place small = sized({290, 72});
   answer(button(others, "btnNo", small, Tone::Red, verbatim(RateUs::r_no())), &RateUsDoubleWindow::RateNo);
   answer(button(others, "btnEmail", small, Tone::Steel, "WRITE TO US", "icon_mail"), &RateUsDoubleWindow::SendEmail);
-  answer(button(others, "btnLater", small, Tone::Blue, verbatim(RateUs::r_later())), &RateUsDoubleWindow::RateLater).key =
-      Key::Escape;
+  answer(button(others, "btnLater", small, Tone::Blue, verbatim(RateUs::r_later())), &RateUsDoubleWindow::RateLater)
+      .key = Key::Escape;
 }
 
 void addPage(Object& cards, const std::string& name, const Words& title, std::string sprite, Handle<Button>& visit,

@@ -1,4 +1,5 @@
 #include "app/layout/OpeningKit.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
 #include "rewards/layout/RewardKit.h"
@@ -32,18 +33,21 @@ Object& addOtherCaption(Button& control, std::string name, const Words& words) {
 }
 
 void addResetButtons(Object& card, Inspector& screen) {
-  Button& reset = bind(button(card, "ResetBtn", kControl, Tone::Red, "RESET"), screen, &Inspector::ShowConfirmResetBtns);
+  Button& reset =
+      bind(button(card, "ResetBtn", kControl, Tone::Red, "RESET"), screen, &Inspector::ShowConfirmResetBtns);
   screen.ResetBtn = reset.object();
   screen.ResetBtnText = reset.label->object();
   screen.ClearedBtnText = addOtherCaption(reset, "ClearedBtnText", "CLEARED");
 
-  const auto addAnswer = [&](std::string name, Place place, Tone tone, const Words& words, void (Inspector::*handler)()) {
+  const auto addAnswer = [&](std::string name, Place place, Tone tone, const Words& words,
+                             void (Inspector::*handler)()) {
     Object& answer = bind(button(card, std::move(name), place, tone, words), screen, handler).object();
     answer.add<ClipPlayer>().addClip("pop", Clip().scale(answer, {{0, 0.3f}, {0.25f, 1, Ease::OutBack}}));
     return &answer;
   };
   // "No" takes the place of the button that asked, so that a double tap cannot wipe the game.
-  screen.ResetYesBtn = addAnswer("ResetYesBtn", left({14, 1}, {260, 68}), Tone::Red, "ERASE ALL", &Inspector::OnResetYesBtnClick);
+  screen.ResetYesBtn =
+      addAnswer("ResetYesBtn", left({14, 1}, {260, 68}), Tone::Red, "ERASE ALL", &Inspector::OnResetYesBtnClick);
   screen.ResetNoBtn = addAnswer("ResetNoBtn", kControl, Tone::Green, "NO", &Inspector::ShowResetBtn);
 }
 
@@ -54,11 +58,13 @@ Object& addMainPanel(Object& panes, Inspector& screen) {
   };
   screen.musicToggleUI = addMuteSwitch(addRow("MUSIC", "icon_music"), "musicToggleUI");
   bind(*screen.musicToggleUI, screen, &Inspector::MusicToggle);
-  bind(button(addRow("CONTROLS", "icon_controls"), "btnControls", kControl, Tone::Blue, "CHANGE"), screen, &Inspector::ShowControlsSettings);
+  bind(button(addRow("CONTROLS", "icon_controls"), "btnControls", kControl, Tone::Blue, "CHANGE"), screen,
+       &Inspector::ShowControlsSettings);
 
   screen.soundToggleUI = addMuteSwitch(addRow("SOUND", "icon_sound"), "soundToggleUI");
   bind(*screen.soundToggleUI, screen, &Inspector::SoundToggle);
-  Button& language = button(addRow("LANGUAGE", "icon_language"), "btnLanguage", kControl, Tone::Blue, "CHANGE", "flag_us");
+  Button& language =
+      button(addRow("LANGUAGE", "icon_language"), "btnLanguage", kControl, Tone::Blue, "CHANGE", "flag_us");
   screen.languageFlag = bind(language, screen, &Inspector::OnLanguageButton).icon;
 
   Button& ghost = button(addRow("GHOST", "icon_ghost"), "btnGhost", kControl, Tone::Steel, "ON");
@@ -69,7 +75,8 @@ Object& addMainPanel(Object& panes, Inspector& screen) {
   screen.fbTextLogout = addOtherCaption(login, "fbTextLogout", "LOG OUT");
 
   addResetButtons(addRow("GAME PROGRESS", "icon_restart"), screen);
-  bind(button(addRow("CREDITS", "icon_info"), "btnCredits", kControl, Tone::Blue, "SHOW"), screen, &Inspector::ShowCredits);
+  bind(button(addRow("CREDITS", "icon_info"), "btnCredits", kControl, Tone::Blue, "SHOW"), screen,
+       &Inspector::ShowCredits);
   return rows;
 }
 
@@ -128,8 +135,10 @@ void addView(Object& root, Inspector& screen) {
 
   Object& links = row(frame.body, "links", bottomBand(0, 62), 12);
   const Place link = sized({320, 62});
-  bind(button(links, "btnTerms", link, Tone::Steel, "TERMS OF USE", "icon_document"), screen, &Inspector::OnTermsOfUseClick);
-  bind(button(links, "btnPrivacy", link, Tone::Steel, "PRIVACY POLICY", "icon_document"), screen, &Inspector::OnPrivacyPolicyClick);
+  bind(button(links, "btnTerms", link, Tone::Steel, "TERMS OF USE", "icon_document"), screen,
+       &Inspector::OnTermsOfUseClick);
+  bind(button(links, "btnPrivacy", link, Tone::Steel, "PRIVACY POLICY", "icon_document"), screen,
+       &Inspector::OnPrivacyPolicyClick);
   screen.btnGDPR = button(links, "btnGDPR", link, Tone::Steel, "AD CONSENT", "icon_shield");
   screen.SettingsView = root;
   root.setActive(false);
@@ -140,7 +149,8 @@ void buildSettingsScene(Object& scene) {
   auto& screen = side.root.add<Inspector>();
   addRays(side.body, centre({0, 80}, {700, 700}), kAmber.withAlpha(0.35f));
   image(side.body, "logo", centre({0, 90}, {720, 262}), "title_logo");
-  Button& open = button(side.body, "btnSettings", centre({0, -150}, {400, 96}), Tone::Green, "SETTINGS", "icon_settings");
+  Button& open =
+      button(side.body, "btnSettings", centre({0, -150}, {400, 96}), Tone::Green, "SETTINGS", "icon_settings");
   bind(open, screen, &Inspector::ShowSettingsView);
   addView(box(side.root, "SettingsView"), screen);
 }

@@ -42,9 +42,12 @@ void addResetRow(Object& list, NewSettingController& window) {
 
 Object& addGeneralPane(Object& panes, NewSettingController& w) {
   Object& list = column(panes, "_objPaneGeneral", stretch(), 4);
-  addSwitch(list, "Music", "MUSIC", "icon_music", w._objInactiveMusicOn, w._btnMusicOn, w._objInactiveMusicOff, w._btnMusicOff);
-  addSwitch(list, "Sound", "SOUND", "icon_sound", w._objInactiveSoundOn, w._btnSoundOn, w._objInactiveSoundOff, w._btnSoundOff);
-  addSwitch(list, "Shadow", "GHOST", "icon_ghost", w._objInactiveShadowOn, w._btnShadowOn, w._objInactiveShadowOff, w._btnShadowOff);
+  addSwitch(list, "Music", "MUSIC", "icon_music", w._objInactiveMusicOn, w._btnMusicOn, w._objInactiveMusicOff,
+            w._btnMusicOff);
+  addSwitch(list, "Sound", "SOUND", "icon_sound", w._objInactiveSoundOn, w._btnSoundOn, w._objInactiveSoundOff,
+            w._btnSoundOff);
+  addSwitch(list, "Shadow", "GHOST", "icon_ghost", w._objInactiveShadowOn, w._btnShadowOn, w._objInactiveShadowOff,
+            w._btnShadowOff);
   addResetRow(list, w);
   return list;
 }
@@ -71,7 +74,8 @@ Object& addLanguagePane(Object& panes, NewSettingController& window) {
   Object& cards = addFlagGrid(pane);
   for (const options::Flag& flag : options::flags()) {
     Button& card = imageButton(cards, fmt::format("_btn{}", flag.letters), sized(kFlagCard), "ui_card");
-    Object& marker = image(card.object(), fmt::format("_obj{}Inactive", flag.letters), stretch(), "ui_card_selected").object();
+    Object& marker =
+        image(card.object(), fmt::format("_obj{}Inactive", flag.letters), stretch(), "ui_card_selected").object();
     image(marker, "check", topRight({2, 2}, {38, 38}), "db_checkpoint_green");
     addFlagPicture(card.object(), flag);
     window.languages.push_back({flag.language, card, marker});

@@ -25,8 +25,8 @@ struct Prize {
 /// Clockwise from the top. Fortune knows the fuel and the smallest prizes by their places. Even without the fuel, a
 /// spin pays less on average than it costs.
 constexpr Prize kPrizes[] = {
-    {Fuel, 5, 10},  {Coins, 500, 12}, {Fuel, 15, 8},    {Fuel, 10, 11},   {Discount, FortuneSector::kDiscount, 4},
-    {Fuel, 25, 4},  {Coins, 1000, 6}, {Coins, 100, 22}, {Coins, 250, 22}, {Coins, 2500, 1},
+    {Fuel, 5, 10}, {Coins, 500, 12}, {Fuel, 15, 8},    {Fuel, 10, 11},   {Discount, FortuneSector::kDiscount, 4},
+    {Fuel, 25, 4}, {Coins, 1000, 6}, {Coins, 100, 22}, {Coins, 250, 22}, {Coins, 2500, 1},
 };
 constexpr float kSectorAngle = 360.0f / std::size(kPrizes);
 constexpr int kLamps = 20;

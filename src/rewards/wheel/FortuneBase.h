@@ -2,6 +2,7 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Fwd.h"
 
 #include <cstdint>

@@ -49,6 +49,7 @@ public:
   static const std::map<std::string, Row>& appScores() { return state().byUser; }
   /// The player and the friends, a row each.
   static const std::vector<Row>& users() { return state().users; }
+  static void forgetUsers() { state().users.clear(); }
   /// Those whom the last better score overtook.
   static const std::vector<Row>& usersCanBeat() { return state().overtaken; }
 
