@@ -4,7 +4,6 @@
 #include "app/GameEnergyLogic.h"
 #include "app/GameManager.h"
 #include "app/ProgressManager.h"
-#include "app/SceneNames.h"
 #include "engine/core/Scenes.h"
 #include "race/LevelBooster.h"
 #include "race/RaceManager.h"
@@ -128,7 +127,7 @@ void InterfaceModel::leaveForMap() {
     progress().SetNextLevelAsCurrent();
   Audio::StopAll();
   progress().game().useBoosterVideo = false;
-  GameManager::instance().LoadLevel(kMapScene, true);
+  CanvasWindows::OnLevels();
 }
 
 void InterfaceModel::OnButtonRestartClick() {

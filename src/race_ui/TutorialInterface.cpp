@@ -1,6 +1,7 @@
 #include "race_ui/TutorialInterface.h"
 
 #include "app/ProgressManager.h"
+#include "app/Utilities.h"
 #include "engine/ui/Button.h"
 #include "race/RaceManager.h"
 
@@ -50,10 +51,18 @@ void TutorialInterface::ask(Object& text, const Groups& groups) {
   for (Object* group : groups) {
     group->setActive(true);
     for (ui::Button* button : group->findAllInChildren<ui::Button>()) {
-      button->setOnClick(this, &TutorialInterface::HideTutorial);
+      AddPressEventOnTrigger(*button, 0);
       buttons.push_back(button);
     }
   }
+}
+
+void TutorialInterface::AddPressEventOnTrigger(ui::Button& trigger, float t) { start(AddDelayedTrigger(trigger, t)); }
+void TutorialInterface::RestorePressEvents(ui::Button& trigger) { trigger.onClick.clear(); }
+
+Routine TutorialInterface::AddDelayedTrigger(Handle<ui::Button> trigger, float t) {
+  co_await Utilities::WaitForRealSeconds(t);
+  trigger->onClick.add(this, &TutorialInterface::HideTutorial);
 }
 
 Routine TutorialInterface::HideTutorialForSeconds(float delay) {
@@ -68,7 +77,7 @@ void TutorialInterface::HideTutorial() {
   for (Object* part : {textRocket, textNitro, textBalance, textTilt, imageTilt, transperent})
     part->setActive(false);
   for (ui::Button* button : std::exchange(buttons, {}))
-    button->onClick.clear();
+    RestorePressEvents(*button);
   world().time.scale = 1;
 }
 

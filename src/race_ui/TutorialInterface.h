@@ -26,6 +26,10 @@ public:
   void HideTutorial();
   /// In real time.
   Routine HideTutorialForSeconds(float delay);
+  /// After `t` seconds of real time, a click on the button ends the hint.
+  Routine AddDelayedTrigger(Handle<ui::Button> trigger, float t);
+  void AddPressEventOnTrigger(ui::Button& trigger, float t);
+  static void RestorePressEvents(ui::Button& trigger);
 
 private:
   void onStart() override;

@@ -9,10 +9,13 @@ namespace rivet {
 enum class Key {
   A = 4,
   D = 7,
+  M = 16,
   O = 18,
   P = 19,
+  R = 21,
   S = 22,
   T = 23,
+  V = 25,
   W = 26,
   X = 27,
   Return = 40,

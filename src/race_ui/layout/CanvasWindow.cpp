@@ -73,6 +73,8 @@ NewPauseController& addPauseWindow(Object& parent) {
   pause.PauseRestert = button(*pause.BgRestart, "PauseRestert", stretch(), Tone::Amber, "Restart", "icon_fuel");
   pause.PauseRestertADS = button(*pause.BgRestart, "PauseRestertADS", stretch(), Tone::Blue, "Restart", "icon_video");
   pause.Pauseresume = button(buttons, "Pauseresume", sized({320, 88}), Tone::Green, "Resume", "icon_play");
+  pause.PauseLevels->key = Key::M;
+  pause.PauseRestert->key = pause.PauseRestertADS->key = Key::R;
   pause.Pauseresume->key = Key::Return;
   return pause;
 }

@@ -21,6 +21,7 @@ void addRocketCard(Object& body, CanvasWindows& host) {
   label(card, "heading", topBand(14, 40).inset(18, 0), "BoosterOffer", kHeading.coloured(kGold));
   image(card, "picture", top({0, 52}, {270, 180}), "picture_booster");
   Button& video = button(card, "btnBoosterVideo", bottom({0, 18}, {320, 80}), Tone::Blue, "BoosterWatch", "icon_video");
+  video.key = Key::V;
   video.action = [&host] { host.ShowBoosterVideo(); };
 }
 
@@ -40,6 +41,7 @@ void addBoosterOffer(Object& parent, CanvasWindows& host) {
   host.ToDoWindow = ways;
   host.ToDoLevels = button(ways, "ToDoLevels", left({0, 0}, {240, 88}), Tone::Red, "Levels", "icon_map");
   host.ToDoResume = button(ways, "ToDoResume", right({0, 0}, {380, 92}), Tone::Green, "Go", "icon_play");
+  host.ToDoLevels->key = Key::M;
   host.ToDoResume->key = Key::Return;
 
   Clip opening;

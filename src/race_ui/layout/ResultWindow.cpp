@@ -96,6 +96,7 @@ Label& addSum(Object& table, const char* name, const Words& caption, std::string
 void addOffer(Object& buttons, NewResultsController& result) {
   result.VideoAdBack = box(buttons, "VideoAdBack", sized({264, 88}));
   Button& offer = button(*result.VideoAdBack, "ResultVideoAd", stretch(), Tone::Blue, verbatim("+0"), "icon_video");
+  offer.key = Key::V;
   offer.action = [&result] { result.VideoAdClicked(); };
   image(*offer.label->object().parent(), "coin", sized({44, 44}), "icon_coin");
   offer.label->object().get<Box>()->place = stretch(114, 0, 0, 0);
@@ -111,6 +112,7 @@ void addButtons(Object& body, NewResultsController& result) {
   const Place restart = sized({272, 88});
   result.ResultRestart = button(buttons, "ResultRestart", restart, Tone::Amber, "Restart", "icon_fuel");
   result.ResultRestartADS = button(buttons, "ResultRestartADS", restart, Tone::Blue, "Restart", "icon_video");
+  result.ResultRestart->key = result.ResultRestartADS->key = Key::R;
   addOffer(buttons, result);
   const auto next = [&buttons](const char* name) -> Button& {
     Button& onwards = button(buttons, name, sized({280, 88}), Tone::Green, "Next", "icon_next");

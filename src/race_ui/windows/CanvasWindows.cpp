@@ -2,6 +2,7 @@
 
 #include "app/Audio.h"
 #include "app/GameManager.h"
+#include "app/SceneNames.h"
 #include "app/TimeStamps.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
@@ -10,6 +11,7 @@
 #include "race/RaceManager.h"
 #include "race_ui/GoalTexts.h"
 #include "race_ui/InterfaceModel.h"
+#include "race_ui/NoVideoAvailable.h"
 #include "race_ui/windows/NewPauseController.h"
 #include "race_ui/windows/NewResultsController.h"
 #include "rewards/RateUs.h"
@@ -21,8 +23,14 @@ namespace {
 
 constexpr int kSettlingFrames = 4;
 constexpr float kBoosterRockets = 3;
+constexpr double kLingerSeconds = 1.5;
 
 InterfaceModel& model() { return *current<InterfaceModel>(); }
+
+/// Whether the pending video, which it forgets, was the booster's.
+bool takeBoosterRequest() {
+  return std::exchange(model().pVideoAd, InterfaceModel::VideoAdType::Default) == InterfaceModel::VideoAdType::Booster;
+}
 
 /// Buyers and those who watched a video in this race are spared, and so is the first result ever.
 bool takeInterstitialTurn() {
@@ -104,13 +112,30 @@ void CanvasWindows::openBoosterOffer() {
   watchAdBoosterAnimator->play(kBoosterClip);
 }
 
-void CanvasWindows::HideWindows() {
+void CanvasWindows::hideAllButOffer() {
   DefaultWindow->setActive(false);
   ToDoWindow->setActive(false);
   _newPauseController->Anim->setFlag(ui::kOnFlag, false);
   _newResultsController->Anim->setFlag(ui::kOnFlag, false);
+}
+
+void CanvasWindows::HideWindows() {
+  hideAllButOffer();
   HideBoosterVideoAd();
 }
+
+Routine CanvasWindows::HideWindowsEnum() {
+  co_await waitSeconds(kLingerSeconds);
+  hideAllButOffer();
+}
+
+void CanvasWindows::ShowResultBack() {
+  MissionImages.hideAll();
+  MissionImagesNEW.hideAll();
+  showLocationPicture(LocationsImages, progress().settings().chalengesStart ? 0 : int(LocationsImages.size()));
+}
+
+void CanvasWindows::OnLevels() { GameManager::instance().LoadLevel(kMapScene, true); }
 
 void CanvasWindows::HideBoosterVideoAd() {
   Object& offer = watchAdBoosterAnimator->object();
@@ -127,17 +152,23 @@ void CanvasWindows::ShowBoosterVideo() {
   if (model().isLeaving())
     return;
   model().pVideoAd = InterfaceModel::VideoAdType::Booster;
-  const Handle host(this);
-  GameManager::ShowOstrelleVideo(
-      "bonus_rockets", false,
-      [host](bool watched) {
-        if (host)
-          host->AddBoosterInSeconds(watched);
-      },
-      [host] {
-        if (host)
-          host->HideBoosterVideoAd();
-      });
+  const auto answer = [host = Handle(this)](bool watched) {
+    if (host)
+      host->AddBoosterInSeconds(watched);
+  };
+  GameManager::ShowOstrelleVideo("bonus_rockets", false, answer, closingTheOffer());
+}
+
+Action CanvasWindows::closingTheOffer() {
+  return [host = Handle(this)] {
+    if (host)
+      host->HideBoosterVideoAd();
+  };
+}
+
+void CanvasWindows::OstrelleVideoIsNotAvailable() {
+  if (takeBoosterRequest())
+    NoVideoAvailable::Show(closingTheOffer());
 }
 
 void CanvasWindows::AddBoosterInSeconds(bool a) {
@@ -145,20 +176,16 @@ void CanvasWindows::AddBoosterInSeconds(bool a) {
     return;
   HideBoosterVideoAd();
   RaceManager& race = model().raceManager();
-  if (std::exchange(model().pVideoAd, InterfaceModel::VideoAdType::Default) == InterfaceModel::VideoAdType::Booster)
+  if (takeBoosterRequest())
     race.AddBoost(BoostKind::Rocket, kBoosterRockets, nullptr, true);
   AnalyticsManager::LogEvent("video", "ads_watched", "booster_rocket");
   race.addRoketVideoForNEmesis = true;
   progress().game().useBoosterVideo = true;
 }
 
-void CanvasWindows::ShowPause() {
-  _newPauseController->ShowPause(CurrentLocation, CurrentRaceTipe);
-}
+void CanvasWindows::ShowPause() { _newPauseController->ShowPause(CurrentLocation, CurrentRaceTipe); }
 
-void CanvasWindows::ShowResutl(const RaceResult& result) {
-  _newResultsController->ShowResutl(result, CurrentLocation);
-}
+void CanvasWindows::ShowResutl(const RaceResult& result) { _newResultsController->ShowResutl(result, CurrentLocation); }
 
 void CanvasWindows::AddCoinsForVideo(int countToAdd) {
   stampNow("resultLastVideoAd");

@@ -35,11 +35,18 @@ public:
   /// Opens the booster offer, or on the very first level starts the countdown.
   void ShowToDo() { start(goalStep()); }
   void HideWindows();
+  /// After a moment, and leaving the booster offer as it is.
+  Routine HideWindowsEnum();
+  /// Leaves the postcard with the last location and no mission; in a challenge race, blank.
+  void ShowResultBack();
+  /// To the map at once, with nothing booked.
+  static void OnLevels();
 
   /// The race starts when the offer has gone.
   void HideBoosterVideoAd();
   void ShowBoosterVideo();
   void AddBoosterInSeconds(bool a);
+  void OstrelleVideoIsNotAvailable();
 
   void ShowPause();
   void ShowResutl(const RaceResult& result);
@@ -50,7 +57,9 @@ public:
 
 private:
   Routine goalStep();
+  void hideAllButOffer();
   void openBoosterOffer();
+  Action closingTheOffer();
   void showCounters();
   void resume();
   void next();

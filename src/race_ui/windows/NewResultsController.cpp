@@ -114,6 +114,8 @@ Routine NewResultsController::ResultsAnimation(RaceResult result) {
   total = result.collectedCoins + result.killCoins;
   co_await countUp(totalCount, total);
 
+  if (result.death)
+    result.first = result.missionWin = false; // Those of earlier races would look like a win.
   const Trophy cup{CupObj,       _animFirstPlace,       _animCoinFirstPlace, _txtCoinFirstPlace,
                    result.first, result.firstPlaceCoins};
   const Trophy star{StarObj, _animMission, _animCoinMission, _txtCoinMission, result.missionWin, result.missionCoins};

@@ -29,7 +29,7 @@ const Step drive("drive", [](Session& session, Words& words) {
   driveRace(session, skill, {}, stopped);
   playScript(session,
              offersRevive() ? "until visible revive/panel"
-             : toHint       ? "until visible transperent 1"
+             : toHint       ? "until visible heading 1"
                             : "until visible ResultWindow/panel",
              "drive");
 });

@@ -1,0 +1,127 @@
+#include "RaceInterfaceTest.h"
+
+#include "engine/text/Translations.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
+#include "race_ui/display/CarsPositionsControll.h"
+#include "race_ui/display/NumberCarPosition.h"
+#include "race_ui/windows/ReviveControllerForUI.h"
+#include "vehicle/Car2DAIController.h"
+
+namespace rivet {
+namespace {
+
+using Display = RaceInterfaceTest;
+
+TEST_F(Display, WritesPlacesAndTimes) {
+  for (const auto& [index, text] : {std::pair{0, "1st"}, {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {12, "12th"}})
+    EXPECT_EQ(NumberCarPosition::placeText(index), text);
+  for (const auto& [seconds, text] : {std::pair{2.07f, "00:02:07"}, {0.1f, "00:00:10"}, {-0.01f, "00:00:00"}})
+    EXPECT_EQ(ReviveControllerForUI::timerText(seconds), text);
+  EXPECT_EQ(InterfaceModel::FormatedTimeString(65), "01:05");
+}
+
+TEST_F(Display, TheMissionTurnsGreenWhenMetAndTheClockRedWhenSpent) {
+  open();
+  go();
+  const ui::Label& label = *view().MissionProgressLabel;
+  race().levelData.target = 2;
+  race().OnFlipAdd(1);
+  EXPECT_EQ(label.text(), "1/2");
+  EXPECT_EQ(label.style.color, kWhite);
+  race().OnFlipAdd(1);
+  EXPECT_EQ(label.style.color, ui::kGreen);
+
+  play("restart");
+  open(1, 5);
+  go();
+  race().timeElapsed = race().totalTime - 2.5f;
+  play(R"(wait 0.1
+          expect text MissionProgressLabel "00:02"
+          wait 3.6
+          expect text MissionProgressLabel "00:00"
+          expect text timeLabel "-1")");
+  EXPECT_EQ(view().MissionProgressLabel->style.color, ui::kRed);
+}
+
+TEST_F(Display, MessagesTakeTurnsAndNoneIsLost) {
+  open();
+  play("tap ToDoResume");
+  for (const char* key : {"Flip", "Kill", " Boss killed"})
+    view().SetBonusMessage(key, AnimStyle::BonusMessageAnim);
+  play(R"(wait 0.4
+          expect visible "Flip!"
+          expect hidden "Kill!"
+          wait 1
+          expect hidden "Flip!"
+          expect visible "Kill!"
+          expect visible "Boss killed!"
+          wait 1)");
+  translations().setLanguage("ja-JP");
+  view().SetBonusMessage("Kill", AnimStyle::BonusMessageAnim2);
+  play("wait 0.4\nexpect visible MessagesKill/picture\nexpect hidden BonusMessage");
+}
+
+TEST_F(Display, AWreckedRivalIsMarkedOnTheBar) {
+  open();
+  go();
+  const auto& bar = *view().object().findInChildren<CarsPositionsControll>();
+  ASSERT_EQ(std::ssize(bar.CarsList), race().totalCars - 1);
+  play("expect hidden ObjDead");
+  bar.CarsList.front().aicont->SetDamage(100);
+  play("until visible ObjDead 1");
+  EXPECT_EQ(std::ssize(bar.ThumbsList), race().totalCars - 2);
+}
+
+TEST_F(Display, ShowsOneLayout) {
+  open();
+  const struct {
+    bool tilt, left, extra;
+    const char* layout;
+  } cases[] = {{true, true, true, "TiltControlls"},
+               {false, true, true, "LeftHandControlls"},
+               {false, false, true, "ExtraControlls"},
+               {false, false, false, "RightHandControlls"}};
+  for (const auto& [tilt, left, extra, layout] : cases) {
+    view().SetControlls(tilt, left, extra);
+    for (const auto& each : view().TiltControlls->parent()->children())
+      EXPECT_EQ(each->active(), each->name == layout) << layout;
+  }
+}
+
+TEST_F(Display, SeveralFingersWorkAtOnce) {
+  open();
+  go();
+  truck().WeaponModule.barrel.Value = 2;
+  play("wait 0.1\nfinger 1 down Left\nfinger 2 down Turbo\nfinger 3 down Rocket\nwait 0.1");
+  EXPECT_EQ(truck().rotationUse, -1);
+  EXPECT_TRUE(truck().TurboModule.isUsed);
+  play("finger 4 down Right\nwait 0.1");
+  EXPECT_EQ(truck().rotationUse, 1);
+  play("finger 4 up\nfinger 2 up\nwait 0.1");
+  EXPECT_EQ(truck().rotationUse, -1);
+  EXPECT_FALSE(truck().TurboModule.isUsed);
+
+  play("finger 1 up\nwait 1.5");
+  EXPECT_EQ(truck().rotationUse, 0);
+  EXPECT_EQ(truck().WeaponModule.barrel.Value, 1) << "a held button fires once";
+  play("finger 3 up\nwait 0.1\ntap Rocket\nwait 0.1");
+  EXPECT_EQ(truck().WeaponModule.barrel.Value, 0);
+}
+
+TEST_F(Display, AnEmptyTurboComesBackUnderARestingFinger) {
+  open();
+  go();
+  truck().TurboModule.barrel.Value = 0;
+  truck().TurboModule.barrel.Restore = false;
+  play("wait 0.1\nfinger 1 down Turbo\nwait 0.1");
+  EXPECT_FALSE(truck().turboUse);
+  truck().TurboModule.Increase(100);
+  play("wait 0.1");
+  EXPECT_TRUE(truck().turboUse);
+  play("key Escape\nwait 0.1");
+  EXPECT_FALSE(truck().turboUse) << "a pause lets go of the buttons";
+}
+
+} // namespace
+} // namespace rivet

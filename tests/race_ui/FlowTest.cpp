@@ -1,0 +1,69 @@
+#include "RaceInterfaceTest.h"
+
+#include "app/GameEnergyLogic.h"
+#include "race/LevelBooster.h"
+
+namespace rivet {
+namespace {
+
+using Flow = RaceInterfaceTest;
+
+int fuel() { return GameEnergyLogic::instance().Energy(); }
+
+TEST_F(Flow, RestartTakesOneStartsFuelHoweverOftenItIsPressed) {
+  play("given fuel 20");
+  open();
+  go();
+  play(R"(tap btnPause
+          press PauseRestert
+          tap PauseRestert
+          tap PauseLevels
+          tap Pauseresume
+          expect state Pause
+          until state ToDoList 3)");
+  EXPECT_EQ(fuel(), 20 - GameEnergyLogic::instance().GetEachStart());
+  EXPECT_TRUE(LevelBooster::IsPreviousLost(1, 2));
+}
+
+TEST_F(Flow, TheTournamentRestartsForAVideoAndNoFuel) {
+  play("given fuel 20");
+  open(kTournamentLocation, 1);
+  go();
+  play("tap btnPause\npress PauseRestertADS\npress video_ad/btnClose\nwait 1\nexpect state Pause");
+  EXPECT_EQ(world().time.scale, 0);
+  play("press PauseRestertADS\nuntil state ToDoList");
+  EXPECT_EQ(fuel(), 20);
+}
+
+TEST_F(Flow, AMissingRestartVideoLeavesTheRacePaused) {
+  play("given no-videos");
+  open(kTournamentLocation, 1);
+  go();
+  play("tap btnPause\nwait 0.1");
+  const double pausedAt = world().time.now();
+  play("press PauseRestertADS\npress pane_no_video/content/panel/body/btnOk\nwait 1\nexpect state Pause");
+  EXPECT_EQ(world().time.now(), pausedAt);
+}
+
+TEST_F(Flow, TheBackKeyInTheFirstFramesLeavesNoOfferOverTheCountdown) {
+  play("given veteran\nrace 1 2\nuntil state ToDoList\nkey Escape\nwait 1\nexpect state StartCounting");
+  play("expect hidden btnBoosterVideo\nexpect hidden DefaultWindow");
+}
+
+TEST_F(Flow, TheTiltHintGoesByItself) {
+  progress().settings().isTilt = true;
+  play("race 1 1\ndrive idle hint\nexpect visible imageTilt\nwait 2\nexpect visible textTilt\nuntil hidden textTilt "
+       "0.6");
+  EXPECT_EQ(world().time.scale, 1);
+}
+
+TEST_F(Flow, TheRocketHintEndsTheTutorialForGood) {
+  play("race 1 1\ndrive idle hint\ntap hintRight\ndrive idle hint\ntap hintTurbo\nkill");
+  EXPECT_EQ(progress().tutorial().tutorRace(), 0);
+  play("race 1 1\ndrive idle hint\ntap hintRight\ndrive idle hint\ntap hintTurbo\ndrive idle hint");
+  play("key Escape\nexpect state Race\nkill");
+  EXPECT_EQ(progress().tutorial().tutorRace(), 1);
+}
+
+} // namespace
+} // namespace rivet
