@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "app/ProgressManager.h"
 #include "engine/core/Scenes.h"
+#include "map/MapUIView.h"
 #include "race/LevelBooster.h"
 #include "race/RaceManager.h"
 #include "race_ui/InterfaceView.h"
@@ -140,6 +141,8 @@ void InterfaceModel::OnButtonRestartClick() {
     });
   else if (GameEnergyLogic::instance().isEnoughForRace())
     restartForFuel();
+  else
+    CanvasWindows::instance().counters().PremiumShow(true);
 }
 
 void InterfaceModel::restartAfterVideo(bool watched) {
@@ -157,6 +160,7 @@ void InterfaceModel::restartForFuel() {
   leaving_ = true;
   GameEnergyLogic::instance().GetFuelForRace();
   giveUpLevel();
+  CanvasWindows::instance().counters().showFuelSpent();
   after(waitRealSeconds(kSecondsToRestart), reloadScene);
 }
 

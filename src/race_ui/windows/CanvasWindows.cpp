@@ -8,6 +8,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Kit.h"
+#include "map/MapUIView.h"
 #include "race/RaceManager.h"
 #include "race_ui/GoalTexts.h"
 #include "race_ui/InterfaceModel.h"
@@ -73,6 +74,8 @@ void CanvasWindows::resume() {
     return;
   Audio::Play("screen_off");
   model().OnClickButtonCommonRight();
+  if (_mapUI)
+    _mapUI->object().setActive(false);
 }
 
 void CanvasWindows::next() {
@@ -183,15 +186,33 @@ void CanvasWindows::AddBoosterInSeconds(bool a) {
   progress().game().useBoosterVideo = true;
 }
 
-void CanvasWindows::ShowPause() { _newPauseController->ShowPause(CurrentLocation, CurrentRaceTipe); }
+MapUIView& CanvasWindows::counters() {
+  if (!_mapUI)
+    _mapUI = spawn("pane_topFunctional", &object())->get<MapUIView>();
+  return *_mapUI;
+}
 
-void CanvasWindows::ShowResutl(const RaceResult& result) { _newResultsController->ShowResutl(result, CurrentLocation); }
+void CanvasWindows::showCounters() {
+  counters().object().setActive(true);
+  counters().Show2d();
+}
+
+void CanvasWindows::ShowPause() {
+  showCounters();
+  _newPauseController->ShowPause(CurrentLocation, CurrentRaceTipe);
+}
+
+void CanvasWindows::ShowResutl(const RaceResult& result) {
+  showCounters();
+  _newResultsController->ShowResutl(result, CurrentLocation);
+}
 
 void CanvasWindows::AddCoinsForVideo(int countToAdd) {
   stampNow("resultLastVideoAd");
   Audio::Play("fortune_win");
   start(_newResultsController->ICoinsAddVideo(countToAdd));
   _newResultsController->hideOffer();
+  counters().showCoins();
 }
 
 } // namespace rivet
