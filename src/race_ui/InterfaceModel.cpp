@@ -60,6 +60,9 @@ void InterfaceModel::onLateUpdate() {
     GameManager::TogglePause(true);
 }
 
+/// On the result, the key closes the shop first, and does not cut a paid restart short.
+bool InterfaceModel::takeBackKey() { return std::exchange(progress().settings().OpenWindow, false) || leaving_; }
+
 void InterfaceModel::ShowToDoList() {
   GameManager::instance().OnStateChange(ToDoList);
   view->InitToDoList();

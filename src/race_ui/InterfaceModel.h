@@ -76,7 +76,7 @@ private:
   void onUpdate() override;
   void onLateUpdate() override;
   Rank backKeyRank() const override { return Rank::Screen; }
-  bool takeBackKey() override { return leaving_; }
+  bool takeBackKey() override;
 
   void pauseOnReturn(bool focused);
   void leaveForMap();

@@ -51,7 +51,7 @@ TEST_F(Flow, TheBackKeyInTheFirstFramesLeavesNoOfferOverTheCountdown) {
 }
 
 TEST_F(Flow, TheTiltHintGoesByItself) {
-  progress().settings().isTilt = true;
+  play("given controls tilt");
   play("race 1 1\ndrive idle hint\nexpect visible imageTilt\nwait 2\nexpect visible textTilt\nuntil hidden textTilt "
        "0.6");
   EXPECT_EQ(world().time.scale, 1);

@@ -18,9 +18,11 @@ protected:
   static InterfaceModel& model() { return *current<InterfaceModel>(); }
   static InterfaceView& view() { return *model().view; }
 
-  /// Up to the booster offer.
+  /// Up to the booster offer. Every level is run on one track, so the tournament's truck comes without its ship.
   void open(int location = 1, int level = 2) {
-    play(fmt::format("given veteran\ngiven reached {0} {1}\nrace {0} {1}\nuntil visible ToDoResume", location, level));
+    play(fmt::format("given veteran\ngiven reached {} {}\nstart 1_2\nuntil visible ToDoResume", location, level));
+    if (location == kTournamentLocation)
+      truck().Init();
   }
   void go() { play("press ToDoResume\nuntil state Race\nwait 0.1"); }
 
@@ -31,13 +33,6 @@ protected:
     session.frame();
     race().finish->setPosition(race().car->position() - Vec2{1, 0});
     play("until state Finish 1");
-  }
-
-  /// 120 of 500 coins, for fuel.
-  static void giveChallenge() {
-    ProgressManager::Settings& settings = progress().settings();
-    settings.chalengesStart = settings.StartWeek = settings.StartMissionsCoin = true;
-    settings.weekChal = {.RT = records::ForChalenges::RewardType::Fuel, .collectedCoins = 120, .kilkist = 500};
   }
 };
 

@@ -52,7 +52,7 @@ TEST_F(Result, AWreckKeepsTheGhostAndTheCurrentLevel) {
   go();
   finish();
   const std::size_t toTheLine = ghost().size();
-  play("until pressable ResultResume");
+  play("wait 3.1\nuntil pressable ResultResume");
   const std::string stored = ghost();
   EXPECT_GT(stored.size(), toTheLine);
 
@@ -90,7 +90,7 @@ TEST_F(Result, NextMovesOneLevelAndTheFirstOneShowsNoAdvert) {
   play("until scene Levels 3\nrestart");
   EXPECT_EQ(progress().levels().active_level, 6);
 
-  play("race 1 6");
+  play("start 1_2");
   go();
   finish();
   play("press ResultResume\npress interstitial_ad/btnClose\nuntil scene Levels 3");
@@ -109,7 +109,7 @@ TEST_F(Result, TheLastTournamentTrophyWinsTheTournament) {
 }
 
 TEST_F(Result, AChallengeShowsItsProgressAndLeavesTheLevelAlone) {
-  giveChallenge();
+  play("given challenge 120 500");
   open();
   go();
   race().OnCoinsAdd(380);

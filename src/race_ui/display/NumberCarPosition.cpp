@@ -10,8 +10,8 @@
 namespace rivet {
 namespace {
 
-/// In world units, to clear the roof at any zoom.
-constexpr Vec2 kAboveRoof{0, 2.6f};
+/// In world units, to clear the roof and a rival's health bar at any zoom.
+constexpr Vec2 kAboveRoof{0, 3.5f};
 constexpr Vec2 kOffset{25, 25};
 /// The share of the way that is made up in a second.
 constexpr float kFollowRate = 12;

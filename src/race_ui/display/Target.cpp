@@ -7,7 +7,8 @@
 namespace rivet {
 namespace {
 
-constexpr Vec2 kOffset{0, -15};
+/// A truck's own position lies at its floor.
+constexpr Vec2 kOffset{0, 15};
 /// The wobble is measured in tenths of the screen's height.
 constexpr float kWobbleUnit = ui::kDesignSize.y / 10;
 constexpr float kWobbleLimit = 0.06f;

@@ -49,7 +49,10 @@ const Step race(
 
 /// Takes all of the truck's health, for the scripts about what follows.
 const Step wreck("wreck", [](Session& session, Words&) {
-  Car2DHealthModuleBase& health = current<RaceManager>()->carController->HealthModule;
+  Car2DController& truck = *current<RaceManager>()->carController;
+  if (!session.waitUntil([&truck] { return truck.Enabled(); }, kLoadingSeconds))
+    throw Failure("the truck is not racing");
+  Car2DHealthModuleBase& health = truck.HealthModule;
   health.ChangeHealth(-health.MaxValue);
   session.frame();
 });

@@ -77,6 +77,24 @@ void preference(Words& words) {
     preferences().setInteger(key, words.integer(-kLargest, kLargest));
 }
 
+void controls(Words& words) {
+  ProgressManager::Settings& settings = progress().settings();
+  settings.isLeftHanded = words.take("left");
+  settings.isExtraControlls = words.take("extra");
+  settings.isTilt = words.take("tilt");
+  words.take("right");
+}
+
+/// The week's mission is running, for coins: so many collected, of so many.
+void challenge(Words& words) {
+  constexpr int kMost = 1'000'000;
+  ProgressManager::Settings& settings = progress().settings();
+  settings.chalengesStart = settings.StartWeek = settings.StartMissionsCoin = true;
+  settings.weekChal = {.RT = ProgressManager::ForChalenges::RewardType::Fuel,
+                       .collectedCoins = words.integer(0, kMost),
+                       .kilkist = words.integer(1, kMost)};
+}
+
 template <void (*prepare)(Words&)> void given(Session& session, Words& words) {
   if (session.started())
     throw Failure("a save is prepared before the game starts");
@@ -88,6 +106,7 @@ const Step steps[] = {
     {"given veteran", given<veteran>, Step::Anytime},       {"given reached", given<reached>, Step::Anytime},
     {"given truck", given<truck>, Step::Anytime},           {"given upgrades", given<upgrades>, Step::Anytime},
     {"given coins", given<coins>, Step::Anytime},           {"given fuel", given<fuel>, Step::Anytime},
+    {"given controls", given<controls>, Step::Anytime},     {"given challenge", given<challenge>, Step::Anytime},
     {"given preference", given<preference>, Step::Anytime},
 };
 
