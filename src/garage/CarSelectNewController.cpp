@@ -2,6 +2,14 @@
 
 namespace rivet {
 
-void CarSelectNewController::onStart() {}
+void CarSelectNewController::onStart() {
+  AutoInit();
+  UpdateInfo();
+  CheckAutoBuy();
+  markChosen(0);
+  InitView();
+}
+
+void CarSelectNewController::CheckAutoBuy() { takePredator(false); }
 
 } // namespace rivet

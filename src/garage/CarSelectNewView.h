@@ -6,6 +6,7 @@
 namespace rivet {
 
 class Animator;
+class DiscountBadge;
 class MapUIView;
 
 /// The map's truck selection: a card for each truck, which leads to its garage or tries to buy it.
@@ -21,13 +22,15 @@ public:
     Handle<Object> CarLockedObj, CarLockedObj2RealPrice;
     Handle<ui::Button> BuyCarRealPrice, CarSellectBtn;
     Handle<ui::Label> EngineText, RocketsText, TurboText, HealthText;
-    /// Badges: a new truck, the wheel's discount, an affordable upgrade.
-    Handle<Object> CarUnlocked, CarDiscount, UpgradeAvailable;
-    Handle<ui::Label> CarDiscountText;
+    Handle<Object> ownedPlate;
+    /// Badges: a new truck, an affordable upgrade.
+    Handle<Object> CarUnlocked, UpgradeAvailable;
+    /// Only the premium trucks have one.
+    Handle<DiscountBadge> CarDiscount;
     /// The hint on how the truck is had.
     Handle<Object> Close;
     Handle<ui::Label> CloseText;
-    RunningRoutine countdown, hintTimer;
+    RunningRoutine hintTimer;
   };
 
   std::vector<CarViewPanel> CarsViews;
@@ -42,6 +45,7 @@ public:
   void CarSellected(int num);
   void BuyCar(int num);
   void NoEnoughtCups(int num);
+  // The same two, followed by a redraw.
   void OnSellectCar(int num);
   void OnBuyCar(int num);
 
@@ -50,12 +54,6 @@ private:
   void onUpdate() override;
 
   void drawCard(int truck);
-  void drawDiscount(int truck);
-  Routine DelayName(int i);
-  Routine DelayUpgradeInfo();
-  Routine ITimerAlienDiscount(Handle<ui::Label> txt);
-  Routine ITimerDragonDiscount(Handle<ui::Label> txt);
-  Routine countDown(int truck, Handle<ui::Label> txt);
 };
 
 } // namespace rivet

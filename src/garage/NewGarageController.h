@@ -20,7 +20,9 @@ public:
   static constexpr int kTuningTab = 1;
   static constexpr int kDecalsTab = 2;
 
-  Handle<Animator> _anim, _animSwapTuningDecals, _animTuning, _animDecals;
+  Handle<Animator> _anim, _animTuning, _animDecals;
+  /// Changes the shelf over; its flag "tuning" is set while the tuning parts show.
+  Handle<Animator> _animSwapTuningDecals;
   Handle<ui::Button> _btnLeftScroll, _btnRightScroll, _btnTuning, _btnDecals;
   /// They share a parent, which shows only after a briefing.
   Handle<ui::Button> _btnRace, _btnRaceAds;
@@ -65,6 +67,7 @@ private:
   void offerCoins() override { ShowCoinsPanel(); }
 
   void showActiveTruck();
+  void bind(ui::Button& button, Action action);
   void drawLine(GarageItemUpgrade& item, UpgradeLine line, bool affordable, bool (Workshop::*buy)());
   void drawTuningSlots();
   void drawDecalSlots();

@@ -54,6 +54,8 @@ protected:
   explicit TruckDealer(int countedLocations) : countedLocations_(countedLocations) {}
 
   void loadPrices();
+  /// By first place or by the mission.
+  static bool isWon(int location, int level);
   static bool isPredatorUnlocked();
   /// Charges for it and saves. False when it is owned, locked or too dear.
   bool takePredator(bool makeActive);

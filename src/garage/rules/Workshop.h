@@ -63,11 +63,12 @@ protected:
   static int reportMechanicCount(std::initializer_list<int> trucks);
 
 private:
-  /// The truck has changed. It may be paid for, but it is not saved yet.
+  /// The truck has changed.
   virtual void showChange() = 0;
   virtual void offerCoins() = 0;
   virtual const char* decalSound() const;
 
+  void commit();
   /// Runs `deliver` and takes the price, or sends the player for coins.
   bool sell(int price, std::string_view word, const char* sound, const Action& deliver);
 };

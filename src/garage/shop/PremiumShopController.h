@@ -16,13 +16,15 @@ class PremiumShopItem;
 class PremiumShopItemLine final : public Component {
 public:
   Handle<PremiumShopItem> Item1, Item2, Item3;
+
+  /// Shares its width among the first so many cells, and hides the rest.
+  void setCellCount(int count);
 };
 
 /// The shop for coins, fuel and special offers, on the root of the template "pane_premiumShop".
 /// It closes whenever `OpenWindow` is clear, so set that in the frame that calls `Show`.
 class PremiumShopController final : public Component {
 public:
-  static constexpr const char* kTemplate = "pane_premiumShop";
   static constexpr float kRowHeight = 220;
   enum Tab { kCoinsTab = 1, kFuelTab, kSpecialTab };
 
@@ -47,6 +49,7 @@ public:
   void BuyedMegaPack();
   void BuyedAlien();
   void BuyedDragon();
+  void markBought();
 
 private:
   using Cells = std::vector<Handle<PremiumShopItem>>;
@@ -59,7 +62,6 @@ private:
   void fillCoins();
   void fillFuel();
   void fillSpecials();
-  void markBought();
   void markSpecial(std::size_t position, bool bought);
   void scrollToTop();
   void setTabsInteractable(bool interactable);
@@ -68,7 +70,6 @@ private:
 
   Cells itemsCoin, itemsFuel, itemsSpecial;
   Handle<MapUIView> _mapUIView;
-  bool fillingItem = false;
   int lastKlicButton = kCoinsTab;
   /// The seconds that a scroll to a category takes.
   float timers = 0.2f;
@@ -77,7 +78,6 @@ private:
   int CountLineSpecial = 0;
   int idCoinVideo = -1;
   int idFuelVideo = -1;
-  int idFuelInfinity = -1;
   RunningRoutine scrolling_;
 };
 

@@ -1,0 +1,34 @@
+#include "garage/GarageItemUpgrade.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+namespace rivet {
+
+void GarageItemUpgrade::onEnable() {
+  // Called on a copy, because a purchase redraws the garage and so replaces the action.
+  _btnBuy->setOnClick(this, [this] {
+    if (const Action buy = actionBuy)
+      buy();
+  });
+}
+
+void GarageItemUpgrade::LvLUpgrade(int lvl) {
+  for (std::size_t pip = 0; pip < _listUpgradeLvl.size(); ++pip)
+    _listUpgradeLvl[pip]->setActive(int(pip) < lvl);
+  _txtLvlUpgrage->setText("TL. " + std::to_string(lvl));
+}
+
+void GarageItemUpgrade::SetMaxLvlAndInactive(bool max, bool Inactive) {
+  _btnBuy->object().setActive(!max);
+  greyPlate->setActive(!max && !Inactive);
+  _objTextMax->setActive(max);
+}
+
+void GarageItemUpgrade::SetPrice(int price) {
+  _txtPrice->setNumber(price);
+  _txtPriceInactive->setNumber(price);
+}
+
+} // namespace rivet
