@@ -17,6 +17,8 @@
 #include "rewards/Fortune.h"
 #include "vehicle/Upgrades.h"
 
+#include <fmt/core.h>
+
 namespace rivet {
 namespace {
 
@@ -63,6 +65,7 @@ void PremiumShopItem::onStart() {
 void PremiumShopItem::showCoins(int index) {
   ID = index;
   Coin = true;
+  object().name = fmt::format("coins_{}", ID);
   const auto& item = coinItem(ID);
   showPack(item.RealPrice, item.Video, amount(), item.Ico, premiumShopController()._icoCoin);
 }
@@ -70,6 +73,7 @@ void PremiumShopItem::showCoins(int index) {
 void PremiumShopItem::showFuel(int index) {
   ID = index;
   Fuel = true;
+  object().name = fmt::format("fuel_{}", ID);
   const auto& item = fuelItem(ID);
   showPack(item.RealPrice, item.Video, amount(), item.Ico, premiumShopController()._icoFuel);
   _btnBuyForCoin->object().setActive(item.isForCoins());
@@ -91,6 +95,7 @@ void PremiumShopItem::showPack(bool realPrice, bool video, int amount, const std
 void PremiumShopItem::showSpecial(int index) {
   ID = index;
   Special = true;
+  object().name = fmt::format("special_{}", ID);
   const auto& item = offer(ID);
   showPack(true, false, 0, item.Ico, {});
   _imgSmallIco->object().setActive(false);
