@@ -22,8 +22,9 @@ void addFoot(Card& card, Object& root, int truck) {
   card.ownedPlate = plate(button, "owned", foot, "ui_button_green", "SELECT", "icon_wrench").root;
 
   const int price = Config::shopPrices(truck).CarPrice;
-  const Plate lock = price > 0 ? plate(button, "CarLockedObj", foot, "ui_button_amber", verbatim(std::to_string(price)), "icon_coin")
-                               : plate(button, "CarLockedObj", foot, "ui_button_steel", "LOCKED");
+  const Plate lock =
+      price > 0 ? plate(button, "CarLockedObj", foot, "ui_button_amber", verbatim(std::to_string(price)), "icon_coin")
+                : plate(button, "CarLockedObj", foot, "ui_button_steel", "LOCKED");
   image(lock.root, "lock", left({12, 4}, {44, 44}), "icon_lock");
   card.CarLockedObj = lock.root;
   card.CarLockedTxt = lock.label;
@@ -52,7 +53,8 @@ Card addCard(Object& cards, int truck) {
   image(root, "glow", topLeft({6, 20}, {280, 220}), "ui_glow", kBlue.withAlpha(0.5f));
   card.Image = image(root, "Image", topLeft({16, 34}, {256, 192}), card.Ico);
   card.CarNameTxt = label(root, "CarNameTxt", topLeft({22, 12}, {250, 36}), {}, kHeading.left());
-  card.CarRealPriceTxt = label(root, "CarRealPriceTxt", topRight({22, 12}, {100, 36}), {}, kBody.sized(24).coloured(kGold).right());
+  card.CarRealPriceTxt =
+      label(root, "CarRealPriceTxt", topRight({22, 12}, {100, 36}), {}, kBody.sized(24).coloured(kGold).right());
 
   Object& well = image(root, "figures", topRight({16, 50}, {108, 168}), "ui_panel_inset").object();
   const TruckStatistics figures = truckStatistics(column(well, "list", stretch(), 1), {90, 38});

@@ -1,6 +1,6 @@
 #include "app/LevelNames.h"
 #include "app/config/Config.h"
-#include "app/layout/Motion.h"
+#include "app/layout/OpeningKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
@@ -26,7 +26,8 @@ constexpr float kCardsHeight = 2 * kCard.y + kCardGap.y;
 void addButtons(Card& card, Object& root, int truck) {
   const Place foot = bottomBand(10, 60).inset(14, 0);
   card.CarSellectBtn = button(root, "CarSellectBtn", foot, Tone::Green, "SELECT");
-  const Plate active = plate(card.CarSellectBtn->object(), "activeMark", stretch(), "ui_button_steel", "SELECTED", "icon_check");
+  const Plate active =
+      plate(card.CarSellectBtn->object(), "activeMark", stretch(), "ui_button_steel", "SELECTED", "icon_check");
   card.activeMark = active.root;
 
   const auto prices = Config::shopPrices(truck);
@@ -55,15 +56,18 @@ void addTrophyPrices(CarSelectView& view, Card& card, Object& root, int truck) {
   card.CupsCostTxt->setNumber(prices.CarCups);
   Object& pill = *(card.CupsCostPanel = card.CupsCostTxt->object().parent());
   if (truck == kPredatorTruck)
-    view.cupsAnimator = pill.add<ClipPlayer>().addClip("predatorCup", Clip().scale(pill, {{0, 1}, {0.2f, 1.3f}, {0.5f, 1}}));
+    view.cupsAnimator =
+        pill.add<ClipPlayer>().addClip("predatorCup", Clip().scale(pill, {{0, 1}, {0.2f, 1.3f}, {0.5f, 1}}));
 }
 
 Card addCard(CarSelectView& view, Object& scene, Object& cards, int truck) {
   Card card;
   card.CarSize = 27;
-  Object& root = panel(cards, fmt::format("card_{}", truck), sized(kCard), isFullyBuiltTruck(truck) ? "ui_card_special" : "ui_card");
+  Object& root = panel(cards, fmt::format("card_{}", truck), sized(kCard),
+                       isFullyBuiltTruck(truck) ? "ui_card_special" : "ui_card");
   card.Back = root.get<Image>();
-  card.glowAnimation = image(root, "glowAnimation", top({0, 10}, {210, 210}), "ui_glow", kGold.withAlpha(0.55f)).object();
+  card.glowAnimation =
+      image(root, "glowAnimation", top({0, 10}, {210, 210}), "ui_glow", kGold.withAlpha(0.55f)).object();
   keepPulsing(*card.glowAnimation);
   Object& well = image(root, "figures", bottomBand(72, 44).inset(14, 0), "ui_panel_inset").object();
   card.CarSpawnPoint = TruckStand::build(scene, truck, root, topBand(8, 180 + TruckStand::kFloorMargin));
@@ -119,7 +123,9 @@ void addLockedWindow(CarSelectView::LockerCarWindow& locked, Object& screen) {
   locked.NemesisProgress = addLockedPage(*locked.CompleteNemesis, kTournamentTruck, "COMPLETE NEMESIS TO UNLOCK");
   locked.NoEnoughtCups = box(frame.body, "NoEnoughtCups", stretch(0, 0, 0, 100));
   locked.txtLevel = addLockedPage(*locked.NoEnoughtCups, kPredatorTruck, "COMPLETE LEVEL 17");
-  frame.tint.action = button(frame.body, "btnOk", bottom({0, 0}, {260, 84}), Tone::Green, "OK").action = [&root] { root.setActive(false); };
+  frame.tint.action = button(frame.body, "btnOk", bottom({0, 0}, {260, 84}), Tone::Green, "OK").action = [&root] {
+    root.setActive(false);
+  };
 }
 
 void buildCarSelect(Object& scene) {

@@ -21,10 +21,9 @@ struct LineLook {
 };
 
 /// In the order of UpgradeLine.
-constexpr LineLook kLineLooks[] = {
-    {"ENGINE", "garage_engine", true, 0},  {"ARMOUR", "garage_armour", true, 2},
-    {"SPRINGS", "garage_absorbers", false, 2}, {"TURBO", "garage_turbo", true, 1},
-    {"WHEELS", "garage_wheels", false, 1}, {"ROCKETS", "garage_rockets", false, 0}};
+constexpr LineLook kLineLooks[] = {{"ENGINE", "garage_engine", true, 0},      {"ARMOUR", "garage_armour", true, 2},
+                                   {"SPRINGS", "garage_absorbers", false, 2}, {"TURBO", "garage_turbo", true, 1},
+                                   {"WHEELS", "garage_wheels", false, 1},     {"ROCKETS", "garage_rockets", false, 0}};
 
 Place placeOf(const LineLook& look) {
   constexpr Vec2 kCard{296, 144};
@@ -44,7 +43,8 @@ Plate plate(Object& parent, std::string name, Place place, std::string sprite, c
   const float side = icon.empty() ? 0 : 0.6f * height;
   if (!icon.empty())
     image(line, "icon", sized(Vec2(side)), std::move(icon));
-  Label& text = label(line, "label", stretch(side > 0 ? side + kGap : 0, 0, 0, 0), words, kHeading.sized(0.4f * height));
+  Label& text =
+      label(line, "label", stretch(side > 0 ? side + kGap : 0, 0, 0, 0), words, kHeading.sized(0.4f * height));
   text.hugsText = true;
   return {root, text};
 }
@@ -62,7 +62,7 @@ void workshopRoom(Object& parent) { room(parent, "garage_backdrop", kLiftHeight 
 
 Place truckNamePlace() { return centre({0, 238}, {340, 68}); }
 
-void popIn(Object& object) { animate(object, Clip().scale(object, {{0, 1.7f}, {0.3f, 1, Ease::OutBack}})); }
+void bounceIn(Object& object) { animate(object, Clip().scale(object, {{0, 1.7f}, {0.3f, 1, Ease::OutBack}})); }
 
 UpgradeCard upgradeCard(Object& parent, std::string name, UpgradeLine line) {
   const LineLook& look = kLineLooks[std::size_t(line)];
@@ -76,7 +76,7 @@ UpgradeCard upgradeCard(Object& parent, std::string name, UpgradeLine line) {
   for (int step = 1; step < kUpgradeLevels; ++step) {
     Object& socket = image(steps, "socket", sized({24, 26}), "ui_pip_off").object();
     pips.emplace_back(image(socket, "pip", stretch(), "ui_pip_on").object());
-    popIn(*pips.back());
+    bounceIn(*pips.back());
   }
 
   const Place foot = bottomRight({14, 10}, {174, 64});

@@ -39,7 +39,7 @@ struct UpgradeCard {
 UpgradeCard upgradeCard(Object& parent, std::string name, UpgradeLine line);
 
 /// The pip or the picture bounces whenever it appears.
-void popIn(Object& object);
+void bounceIn(Object& object);
 /// A bobbing arrow that says an upgrade is affordable.
 Object& upgradeMark(Object& parent, std::string name, ui::Place place);
 Object& newMark(Object& parent, std::string name, ui::Place place);

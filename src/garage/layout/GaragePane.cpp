@@ -1,4 +1,4 @@
-#include "app/layout/Motion.h"
+#include "app/layout/OpeningKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Catalogue.h"
 #include "garage/GarageItemTuningOrDecals.h"
@@ -112,8 +112,10 @@ void addTruck(NewGarageController& garage, Object& parent) {
   garage._txtDamageRocket = counter(parent, "_txtDamageRocket", centre({-240, 238}, {124, 50}), "garage_rockets");
   garage._imgRocketIco = garage._txtDamageRocket->object().parent()->child("icon")->get<Image>();
   garage._txtDamageRam = counter(parent, "_txtDamageRam", centre({256, 238}, {124, 50}), "garage_ram");
-  garage._btnLeftScroll = iconButton(parent, "_btnLeftScroll", centre({-286, 150}, {72, 76}), Tone::Blue, "icon_arrow_left");
-  garage._btnRightScroll = iconButton(parent, "_btnRightScroll", centre({286, 150}, {72, 76}), Tone::Blue, "icon_arrow_right");
+  garage._btnLeftScroll =
+      iconButton(parent, "_btnLeftScroll", centre({-286, 150}, {72, 76}), Tone::Blue, "icon_arrow_left");
+  garage._btnRightScroll =
+      iconButton(parent, "_btnRightScroll", centre({286, 150}, {72, 76}), Tone::Blue, "icon_arrow_right");
   garage._btnLeftScroll->key = Key::Left;
   garage._btnRightScroll->key = Key::Right;
 }

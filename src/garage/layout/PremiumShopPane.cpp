@@ -60,7 +60,8 @@ PremiumShopItem& addCell(Object& line, std::string name) {
   cell._txtPriceCoin = cell._btnBuyForCoin->label;
   cell._btnWatchVideo = button(words, "_btnWatchVideo", foot, Tone::Green, "FREE", "icon_video");
   cell._txtTimerVideo = label(words, "_txtTimerVideo", foot, {}, kHeading.coloured(kGold));
-  for (Object* hidden : {&cell._txtCountUnlim->object(), &cell._btnBuyForCoin->object(), &cell._txtTimerVideo->object()})
+  for (Object* hidden :
+       {&cell._txtCountUnlim->object(), &cell._btnBuyForCoin->object(), &cell._txtTimerVideo->object()})
     hidden->setActive(false);
   addInfo(cell, card);
   return cell;

@@ -1,6 +1,7 @@
 #include "garage/layout/ScreenBarLayout.h"
 
-#include "app/layout/Motion.h"
+#include "app/layout/OpeningKit.h"
+#include "rewards/Fortune.h"
 
 namespace rivet {
 namespace {
@@ -26,8 +27,10 @@ void buildScreenBar(ScreenBar& bar, Object& screen, const Words& caption) {
   bar.BackButton = iconButton(strip, "BackButton", left({12, 3}, {92, 66}), Tone::Red, "icon_back");
   label(strip, "caption", left({122, 3}, {350, 52}), caption, kTitle.sized(36).left());
   addWheelButton(bar, strip);
+  bar.btnFortune->action = [&screen] { Fortune::Show({}, &screen, nullptr); };
   bar.FueLabel = counter(strip, "FueLabel", barFuelPlace(), "icon_fuel");
-  bar.infinityFuel = image(*bar.FueLabel->object().parent(), "infinityFuel", centre({16, 0}, {52, 52}), "icon_infinity").object();
+  bar.infinityFuel =
+      image(*bar.FueLabel->object().parent(), "infinityFuel", centre({16, 0}, {52, 52}), "icon_infinity").object();
   bar.coinsLabel = counter(strip, "coinsLabel", barCoinsPlace(), "icon_coin");
   bar.AddCoinsButton = iconButton(strip, "AddCoinsButton", right({14, 3}, {72, 66}), Tone::Amber, "icon_plus");
 }

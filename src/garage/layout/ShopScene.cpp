@@ -1,5 +1,5 @@
 #include "app/LevelNames.h"
-#include "app/layout/Motion.h"
+#include "app/layout/OpeningKit.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
 #include "engine/render/Particles.h"
@@ -36,7 +36,8 @@ UIShopView::Upgrade addLine(Object& parent, std::string name, UpgradeLine line) 
           .greyPrice = card.tooDear.label};
 }
 
-UIShopView::Ram addTile(Object& shelf, std::string name, const std::vector<ConfigForDecalsGarage::Items>& icons, std::size_t slot) {
+UIShopView::Ram addTile(Object& shelf, std::string name, const std::vector<ConfigForDecalsGarage::Items>& icons,
+                        std::size_t slot) {
   UIShopView::Ram tile;
   tile.Buy = imageButton(shelf, std::move(name), sized({120, 128}), "ui_card");
   Object& root = tile.Buy->object();
@@ -94,7 +95,7 @@ void addTruck(UIShopView& view, Object& scene, Object& screen) {
 Object& addBubble(Object& parent, std::string name, Place place, const char* words) {
   Object& bubble = image(parent, std::move(name), place, "ui_bubble").object();
   label(bubble, "text", stretch(22), words, kDarkText);
-  popIn(bubble);
+  bounceIn(bubble);
   return bubble;
 }
 

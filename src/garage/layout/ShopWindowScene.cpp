@@ -1,4 +1,4 @@
-#include "app/layout/Motion.h"
+#include "app/layout/OpeningKit.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
 #include "engine/core/Scenes.h"
@@ -49,7 +49,8 @@ void addVideoFoot(Button& card, Handle<Object>& caption, Handle<Label>& timer) {
 }
 
 void addCoinOffers(ShopWindowView& view, Object& content) {
-  constexpr const char* kPictures[] = {"shop_coins_video", "shop_coins_1", "shop_coins_2", "shop_coins_3", "shop_coins_4"};
+  constexpr const char* kPictures[] = {"shop_coins_video", "shop_coins_1", "shop_coins_2", "shop_coins_3",
+                                       "shop_coins_4"};
   constexpr std::size_t kFirstBargain = 2;
   for (std::size_t position = 0; position < ShopWindowView::kOffers; ++position) {
     Button& card = addOffer(content, position, kPictures[position]);
@@ -77,7 +78,8 @@ void addRefill(ShopWindowView& view, Object& content) {
 }
 
 void addFuelOffers(ShopWindowView& view, Object& content) {
-  constexpr const char* kPictures[] = {"shop_fuel_1", "shop_fuel_video", "shop_fuel_3", "shop_fuel_4", "shop_fuel_unlimited"};
+  constexpr const char* kPictures[] = {"shop_fuel_1", "shop_fuel_video", "shop_fuel_3", "shop_fuel_4",
+                                       "shop_fuel_unlimited"};
   addRefill(view, content);
   for (std::size_t position = 0; position < ShopWindowView::kOffers; ++position) {
     Button& card = addOffer(content, position, kPictures[position]);
@@ -99,7 +101,8 @@ void addFuelOffers(ShopWindowView& view, Object& content) {
 Button& addSideTab(Object& parent, std::string name, float height, const char* icon, Handle<ClipPlayer>& beckoning) {
   Button& side = imageButton(parent, std::move(name), centre({0, height}, {150, 110}), "ui_button_disabled");
   Object& picture = image(side.object(), "icon", right({12, 4}, {64, 64}), icon).object();
-  beckoning = picture.add<ClipPlayer>().addClip("beckon", Clip().scale(picture, {{0, 1}, {0.5f, 1.15f}, {1, 1}}).looping());
+  beckoning =
+      picture.add<ClipPlayer>().addClip("beckon", Clip().scale(picture, {{0, 1}, {0.5f, 1.15f}, {1, 1}}).looping());
   return side;
 }
 
@@ -115,7 +118,8 @@ void addSideTabs(ShopWindowView& view, Object& parent) {
 void addFooter(ShopWindowView& view, Object& frame) {
   view._coinsText = counter(frame, "_coinsText", bottomLeft({56, 52}, {220, 54}), "icon_coin");
   view._fuelText = counter(frame, "_fuelText", bottomLeft({306, 52}, {160, 54}), "icon_fuel");
-  view._showCoinsFuelNewButton = imageButton(frame, "_showCoinsFuelNewButton", bottomRight({40, 38}, {280, 80}), "ui_button_blue");
+  view._showCoinsFuelNewButton =
+      imageButton(frame, "_showCoinsFuelNewButton", bottomRight({40, 38}, {280, 80}), "ui_button_blue");
   Object& art = box(view._showCoinsFuelNewButton->object(), "Art");
   view.goCoins = plate(art, "coins", stretch(), "ui_button_blue", "COINS", "icon_coin").root;
   view.goFuel = plate(art, "fuel", stretch(), "ui_button_blue", "FUEL", "icon_fuel").root;

@@ -13,11 +13,11 @@
 namespace rivet {
 namespace {
 
-constexpr std::string_view kShopCategory = "premium shop";
+constexpr const char* kShopCategory = "premium shop";
 
 void own(int truck) { progress().game().boughtCars.at(std::size_t(truck)) = true; }
 
-void settleVideo(VideoAllowance allowance, std::string_view reward) {
+void settleVideo(VideoAllowance allowance, const std::string& reward) {
   allowance.noteWatched();
   ProgressManager::SaveAll();
   AnalyticsManager::LogEvent("video", "ads_watched", reward);
@@ -43,7 +43,7 @@ void settlePurchase() {
   ProgressManager::SaveAll();
 }
 
-void reportPurchase(std::string_view good) {
+void reportPurchase(const std::string& good) {
   AnalyticsManager::LogEvent(kShopCategory, good, Utilities::LastAvailableLevelGlobalString());
 }
 
@@ -92,7 +92,8 @@ int coinVideoMultiplier(int lastLocation) {
   // The tournament opens between the second location and the third.
   constexpr std::array kOpeningOrder{1, 2, kTournamentLocation, 3, 4, 6};
   for (std::size_t place = kOpeningOrder.size(); place > 0; --place)
-    if (const int location = kOpeningOrder[place - 1]; location <= lastLocation && progress().levels().Pack(location).isOpen)
+    if (const int location = kOpeningOrder[place - 1];
+        location <= lastLocation && progress().levels().Pack(location).isOpen)
       return int(place);
   return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "garage/InAppSettings.h"
 
-#include <string_view>
+#include <string>
 
 // What the shops hand over. Each grant saves the whole store, so that no kill can part goods from their price.
 
@@ -20,7 +20,7 @@ InAppSettings::Purchases premiumTruckKind(int truck);
 /// Ends every real-money grant.
 void settlePurchase();
 /// Tells analytics what was bought, and how far the player has come.
-void reportPurchase(std::string_view good);
+void reportPurchase(const std::string& good);
 
 void grantPremiumTruck(int truck, bool discount);
 /// Returns the coins that came with the two trucks.

@@ -15,9 +15,9 @@ constexpr const char* kUpgradeSound = "shop_upgrade";
 constexpr std::string_view kFirstUpgradeKey = "fisrtUpgrade";
 constexpr int kFitted = 1;
 
-std::string_view analyticsWord(UpgradeLine line) {
-  constexpr std::array<std::string_view, kUpgradeLines.size()> kWords{"engine", "armor",  "absorbers",
-                                                                      "nitro",  "wheels", "rocket"};
+const char* analyticsWord(UpgradeLine line) {
+  constexpr std::array<const char*, kUpgradeLines.size()> kWords{"engine", "armor",  "absorbers",
+                                                                 "nitro",  "wheels", "rocket"};
   return kWords[std::size_t(line)];
 }
 
@@ -101,7 +101,7 @@ bool Workshop::DecalUpgrade(int num) {
 
 const char* Workshop::decalSound() const { return kUpgradeSound; }
 
-bool Workshop::sell(int price, std::string_view word, const char* sound, const Action& deliver) {
+bool Workshop::sell(int price, const char* word, const char* sound, const Action& deliver) {
   if (TotalCoins() < price) {
     offerCoins();
     Audio::PlayAsync("btn_push");

@@ -70,7 +70,7 @@ private:
 
   void commit();
   /// Runs `deliver` and takes the price, or sends the player for coins.
-  bool sell(int price, std::string_view word, const char* sound, const Action& deliver);
+  bool sell(int price, const char* word, const char* sound, const Action& deliver);
 };
 
 } // namespace rivet

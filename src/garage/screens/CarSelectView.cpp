@@ -4,8 +4,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Kit.h"
 #include "garage/DiscountBadge.h"
-#include "garage/screens/TruckStand.h"
 #include "garage/rules/Goods.h"
+#include "garage/screens/TruckStand.h"
 #include "garage/shop/ShopWindowHost.h"
 #include "vehicle/Car2DController.h"
 #include "vehicle/Upgrades.h"
@@ -29,7 +29,8 @@ void dressAtItsBest(Car2DController& controller, int truck) {
   constexpr int kDecal = 3;
   constexpr int kLauncher = 3;
   if (!isFullyBuiltTruck(truck))
-    controller.skin().Init(kTop, kTop, kTop, kTop, kTop, kAllParts, kDecal, progress().GetCar(truck).activeColor, kLauncher);
+    controller.skin().Init(kTop, kTop, kTop, kTop, kTop, kAllParts, kDecal, progress().GetCar(truck).activeColor,
+                           kLauncher);
 }
 
 } // namespace

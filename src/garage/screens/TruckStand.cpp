@@ -3,6 +3,7 @@
 #include "app/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CameraView.h"
 #include "engine/ui/Kit.h"
 #include "vehicle/DisplayTruck.h"
 #include "vehicle/layout/TruckLook.h"

@@ -42,8 +42,8 @@ void UIShopView::InitView() {
 }
 
 std::vector<std::pair<const UIShopView::Upgrade*, UpgradeLine>> UIShopView::lines() const {
-  return {{&Engine, UpgradeLine::Engine}, {&Nitro, UpgradeLine::Nitro},     {&Armor, UpgradeLine::Armor},
-          {&Wheels, UpgradeLine::Wheels}, {&Rockets, UpgradeLine::Weapons}, {&Absorb, UpgradeLine::Absorbers},
+  return {{&Engine, UpgradeLine::Engine},  {&Nitro, UpgradeLine::Nitro},     {&Armor, UpgradeLine::Armor},
+          {&Wheels, UpgradeLine::Wheels},  {&Rockets, UpgradeLine::Weapons}, {&Absorb, UpgradeLine::Absorbers},
           {&hintArmor, UpgradeLine::Armor}};
 }
 

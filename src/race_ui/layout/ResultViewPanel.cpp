@@ -1,4 +1,4 @@
-#include "app/layout/Motion.h"
+#include "app/layout/OpeningKit.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
 #include "engine/ui/Kit.h"
