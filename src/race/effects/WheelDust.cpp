@@ -14,13 +14,15 @@ constexpr float kSlowest = 4;
 constexpr float kPuffGap = 0.8f;
 constexpr float kHardLanding = 9;
 constexpr int kLandingPuffs = 6;
+/// In the ground's own colour it would not show against it.
+constexpr float kPaleness = 0.4f;
 
 /// Saves every wheel from reading its location's file.
 class DustColors {
 public:
   Color of(int location) {
     if (std::exchange(location_, location) != location)
-      color_ = Location::load(location).dust;
+      color_ = lerpClamped(Location::load(location).dust, kWhite, kPaleness);
     return color_;
   }
 

@@ -8,15 +8,18 @@
 #include "race/track/Location.h"
 #include "race/track/Track.h"
 #include "support/PlayTest.h"
+#include "vehicle/Car2DAIController.h"
 #include "vehicle/Car2DController.h"
 
 namespace rivet {
 
-/// A real race over a few sections, with nobody at the keys.
+/// A real race over a few section, with nobody at the keys.
 class PropTrack : public PlayTest {
 protected:
-  /// Where the sections begin, after a run-up to cruising speed.
-  static constexpr float kRunUp = 70;
+  /// Enough to reach cruising speed.
+  static constexpr float kRunUp = 50;
+
+  enum class Field { Alone, WithOpponents };
 
   struct Run {
     bool finished = false;
@@ -28,20 +31,25 @@ protected:
     float fastest = 0;
   };
 
-  void open(const std::string& sections, playtest::RacePlan plan = {}) {
-    // In a scene with this number the opponents come from behind, and leave the props to the player.
-    const std::string scene = fmt::format("t_4 {} {}", plan.location, sections);
-    const std::string text = fmt::format("section = [{{ flat = {} }}, {}, {{ flat = 50 }}]", kRunUp, sections);
+  void open(const std::string& section, playtest::RacePlan plan = {}, Field field = Field::Alone) {
+    const std::string scene = fmt::format("t_1 {} {}", plan.location, section);
+    const std::string text = fmt::format("section = [{{ flat = {} }}, {}, {{ flat = 50 }}]", kRunUp, section);
     if (!findScene(scene))
       registerScene(scene, [text, location = plan.location](Object& root) {
         buildRaceScene(root, Track::read(DataNode::parse(text, "track")), Location::load(location));
       });
-    plan.level = 2;
+    origin = Track::read(DataNode::parse(text, "track")).sections.end()[-2].from.x;
+ plan.level = 2;
     plan.upgrades = plan.upgrades.value_or(0);
     session.reopen();
     playtest::prepareRace(session, plan);
     session.start(scene);
     session.wait(0.1);
+    if (field == Field::Alone)
+      for (Car2DAIController* opponent : findComponents<Car2DAIController>(Search::All)) {
+        opponent->setEnabled(false);
+        opponent->object().setActive(false);
+      }
   }
 
   void awaitStart() {
@@ -59,7 +67,7 @@ protected:
       session.frame();
       eachFrame();
       run.damage = truck().HealthModule.MaxValue - truck().HealthModule.Value;
-      if (const Vec2 place = race().car->position(); place.x > kRunUp && race().isStarted) {
+      if (const Vec2 place = race().car->position(); place.x > origin && race().isStarted) {
         run.highest = std::max(run.highest, place.y);
         run.lowest = std::min(run.lowest, place.y);
         run.slowest = std::min(run.slowest, truck().currentVelocity.x);
@@ -69,6 +77,9 @@ protected:
     run.finished = race().isFinished;
     return run;
   }
+
+  /// Where the section under test begins.
+  float origin = 0;
 
   static RaceManager& race() { return *RaceManager::instance(); }
   static Car2DController& truck() { return *race().carController; }

@@ -23,6 +23,23 @@ std::vector<Vec2> lipped(float left, float right, float top) {
   return {{left - kLip.x, top - kLip.y}, {left, top}, {right, top}, {right + kLip.x, top - kLip.y}};
 }
 
+/// From bank to bank of the hollow that begins at the prop.
+struct Span {
+  Vec2 from;
+  Vec2 to;
+
+  Span(const PropSite& site, float usualLength) {
+    // The edges of a pit are rounded, so it rests a little way in from them.
+    constexpr float kOverlap = 1;
+    const float end = positive(site, "length", usualLength) + kOverlap;
+    from = {-kOverlap, site.groundAt(-kOverlap)};
+    to = {end, site.groundAt(end)};
+  }
+
+  float length() const { return glm::distance(from, to); }
+  float angle() const { return angleOf(to - from); }
+};
+
 void buildRamp(Object& root, const PropSite& site) {
   constexpr Vec2 kDrawn{6, 2.5f};
   const Vec2 size{positive(site, "length", 9), positive(site, "height", 3)};
@@ -100,22 +117,22 @@ void buildSeeSaw(Object& root, const PropSite&) {
   hinge.setMotor(JointMotor{50, 3000});
 }
 
-/// A kinematic plank that turns about its left end, which is at the parent.
-PhysicsBody& addFlap(Object& root, float length) {
+/// A kinematic plank that turns about its left end.
+PhysicsBody& addFlap(Object& root, Vec2 hinge, float length) {
   PhysicsBody& body =
-      addBody(root, length > 9 ? "prop_seesaw" : "prop_plank", {0, -0.05f}, kMovingOrder, BodyKind::Kinematic);
+      addBody(root, length > 9 ? "prop_seesaw" : "prop_plank", hinge, kMovingOrder, BodyKind::Kinematic);
   stretch(*body.object().get<SpriteRenderer>(), -0.1f, length + 0.1f);
   makeDeck(body.object(), {{0, 0}, {length, 0}});
-  addSprite(root, "prop_hinge", {}, kFrontOrder);
+  addSprite(root, "prop_hinge", hinge, kFrontOrder);
   return body;
 }
 
 void buildDrawbridge(Object& root, const PropSite& site) {
   constexpr float kRaised = 80;
-  const float length = positive(site, "length", 12);
+  const Span span(site, 12);
   auto& rotator = addApproach(root, positive(site, "lead", 28)).add<CircleRotator>();
-  rotator.Body = addFlap(root, length);
-  rotator.Body->object().setLocalAngle(angleOf({length, site.groundAt(length) + 0.2f}) + kRaised);
+  rotator.Body = addFlap(root, span.from, span.length());
+  rotator.Body->object().setLocalAngle(span.angle() + kRaised);
   rotator.Tilt = -kRaised;
   rotator.Speed = 120;
   rotator.FinishSound = CircleRotator::enSound::col_wood;
@@ -123,21 +140,21 @@ void buildDrawbridge(Object& root, const PropSite& site) {
 
 void buildFlipRamp(Object& root, const PropSite& site) {
   auto& rotator = addApproach(root, positive(site, "lead", 20)).add<CircleRotatorPlayer>();
-  rotator.Body = addFlap(root, positive(site, "length", 7));
+  rotator.Body = addFlap(root, {0, -0.05f}, positive(site, "length", 7));
   rotator.Body->object().setLocalAngle(2);
   rotator.Tilt = positive(site, "tilt", 20);
   rotator.Speed = 60;
 }
 
-/// The ends of the pieces that span the prop's length, from the ground at one end to the ground at the other.
-std::vector<Vec2> spanOf(const PropSite& site, float pieceLength, float sagPerUnit) {
-  const float length = positive(site, "length", 18);
-  const Vec2 end{length, site.groundAt(length)};
+/// The ends of the pieces of a bridge.
+std::vector<Vec2> jointsOf(const PropSite& site, float pieceLength, float sagPerUnit) {
+  const Span span(site, 18);
+ const float length = span.length();
   const float count = std::max(std::round(length / pieceLength), 2.0f);
   std::vector<Vec2> joints;
   for (float i = 0; i <= count; ++i) {
     const float t = i / count;
-    joints.push_back(end * t - Vec2{0, 4 * t * (1 - t) * sagPerUnit * length});
+    joints.push_back(lerpClamped(span.from, span.to, t) - Vec2{0, 4 * t * (1 - t) * sagPerUnit * length});
   }
   return joints;
 }
@@ -152,7 +169,7 @@ PhysicsBody& addSpanPiece(Object& root, Vec2 from, Vec2 to, BodyKind kind, float
 }
 
 void buildRopeBridge(Object& root, const PropSite& site) {
-  const std::vector<Vec2> joints = spanOf(site, 1.5f, 0.012f);
+  const std::vector<Vec2> joints = jointsOf(site, 1.5f, 0.012f);
   PhysicsBody* previous = nullptr;
   Vec2 half{};
   for (std::size_t i = 1; i < joints.size(); ++i) {
@@ -173,7 +190,7 @@ void buildRopeBridge(Object& root, const PropSite& site) {
 void buildIceBridge(Object& root, const PropSite& site) {
   /// The nose of a truck is this far past a piece before it falls.
   constexpr float kHold = 8;
-  const std::vector<Vec2> joints = spanOf(site, 2, 0);
+  const std::vector<Vec2> joints = jointsOf(site, 2, 0);
   for (std::size_t i = 1; i < joints.size(); ++i) {
     PhysicsBody& body = addSpanPiece(root, joints[i - 1], joints[i], BodyKind::Kinematic, 30);
     addSprite(body.object(), "w3_bridge", {0, -0.25f}, kLocalOrder).object().setLocalScale({1.08f, 1});
@@ -199,10 +216,10 @@ void buildFloe(Object& root, const PropSite&) {
 void buildMagicBridge(Object& root, const PropSite& site) {
   constexpr float kSeed = 0.2f;
   constexpr float kFramesToFullSize = 4;
-  const float length = positive(site, "length", 18);
-  Object& deck = addPlatform(root, site, length);
-  deck.setLocalPosition({length / 2, site.groundAt(length) / 2});
-  deck.setLocalAngle(angleOf(deck.localPosition()));
+  const Span span(site, 18);
+Object& deck = addPlatform(root, site, span.length());
+deck.setLocalPosition((span.from + span.to) / 2.0f);
+deck.setLocalAngle(span.angle());
   deck.setLocalScale(kSeed);
   Object& runes = addSprite(root, "prop_magic_circle", deck.localPosition(), kBackOrder).object();
   root.add<MagicCircle>().Target = runes;
