@@ -24,6 +24,8 @@ void StartBurner::onTruckEnter() {
 void ImpactEffect::onContactBegin(const Contact& contact) {
   Pool::Animate(effect_, contact.points.empty() ? object().position() : contact.points.front());
   Audio::Play(sound_);
+  if (contact.otherObject.layer != layers::kGround)
+    object().setActive(false);
 }
 
 } // namespace rivet

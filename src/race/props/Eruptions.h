@@ -36,7 +36,7 @@ private:
   void onTruckEnter() override;
 };
 
-/// Shows an effect and plays a sound where its object hits anything.
+/// Shows an effect and plays a sound where its object hits anything. It shatters on all but the ground.
 class ImpactEffect : public Component, public ContactListener {
 public:
   ImpactEffect(Pool::Explosion effect, std::string sound) : effect_(effect), sound_(std::move(sound)) {}

@@ -23,10 +23,10 @@ void play(CircleRotator::enSound sound) {
 
 Routine BodyTurn::turn(float way) {
   for (float t = std::abs(Tilt); t > 0;) {
-    const float degrees = Speed * world().time.delta();
+    co_await nextStep();
+    const float degrees = std::clamp(Speed * world().time.delta(), -t, t);
     Body->turnTo(Body->object().angle() + (Tilt > 0 ? degrees : -degrees) * way);
     t -= std::abs(degrees);
-    co_await nextStep();
   }
 }
 
@@ -58,7 +58,6 @@ void RockingTransform::onEnable() {
 }
 
 Routine RockingTransform::rock() {
-  co_await nextStep();
   for (float direction = 1;; direction = -direction)
     co_await turn(direction);
 }

@@ -39,7 +39,7 @@ protected:
         buildRaceScene(root, Track::read(DataNode::parse(text, "track")), Location::load(location));
       });
     origin = Track::read(DataNode::parse(text, "track")).sections.end()[-2].from.x;
- plan.level = 2;
+    plan.level = 2;
     plan.upgrades = plan.upgrades.value_or(0);
     session.reopen();
     playtest::prepareRace(session, plan);

@@ -16,8 +16,7 @@ namespace {
 constexpr int kDebrisOrder = -1;
 constexpr int kFlashOrder = 20;
 constexpr int kShadowOrder = 100;
-/// Behind the trucks, whose exhausts it leaves.
-constexpr int kFlameOrder = -1;
+constexpr int kBehindTrucksOrder = -1;
 constexpr float kFlameSeconds = 0.1f;
 
 void buildEffect(Object& root, const DataNode& entry) {
@@ -40,7 +39,7 @@ void buildPiece(Object& root, const DataNode& entry) {
 
 /// One is left behind in every frame of a turbo, so together they make a flame that tapers off.
 void buildFlame(Object& root, const DataNode& entry) {
-  auto& picture = root.add<SpriteRenderer>("", kFlameOrder);
+  auto& picture = root.add<SpriteRenderer>("", kBehindTrucksOrder);
   root.add<Flipbook>("fx_turbo_" + entry.get<std::string>("color") + '_', 30.0f);
   const float scale = entry.get("scale", 1.0f);
   Clip dieDown;
@@ -57,6 +56,13 @@ SpriteRenderer& addFlashSprite(Object& object, std::string_view sprite, Color co
   return picture;
 }
 
+/// In front, a glow would only muddy the truck's paint.
+SpriteRenderer& behindTrucks(SpriteRenderer& picture) {
+  picture.sortingLayer = SortingLayer::Default;
+  picture.order = kBehindTrucksOrder;
+  return picture;
+}
+
 void buildHealthFlash(Object& root) {
   auto& effect = root.add<BoostEffect>();
   effect._Time = 0.9f;
@@ -64,9 +70,9 @@ void buildHealthFlash(Object& root) {
   effect.ParticlesNumber = 7;
   effect._Line = root.addChild("_Line", Vec2{0, -0.5f});
   effect._Line->setLocalScale({8, 9});
-  addFlashSprite(*effect._Line, "fx_line", Color::hex(0x7dff6a, 0.75f), Rect::around({0, 0.1f}, {1, 1}));
+  behindTrucks(addFlashSprite(*effect._Line, "fx_line", Color::hex(0x7dff6a), Rect::around({0, 0.1f}, {1.5f, 1.4f})));
   effect._Particle = root.addChild("_Particle", [](Object& plus) {
-    addFlashSprite(plus, "fx_plus", Color::hex(0x3fe84a), Rect::around({}, {0.24f, 0.24f}));
+    addFlashSprite(plus, "fx_plus", Color::hex(0x8cff7c), Rect::around({}, {0.24f, 0.24f}));
   });
 }
 
@@ -76,7 +82,7 @@ void buildChargeFlash(Object& root, Color color, std::string_view emblem, Color 
     return addFlashSprite(root.addChild(std::string(sprite)), sprite, tint, Rect::around(centre, size));
   };
   auto& effect = root.add<BoostParticle>();
-  effect.Effect_1 = {add("fx_glow", color, {}, {9, 7})};
+  effect.Effect_1 = {behindTrucks(add("fx_glow", color, {}, {14, 11}))};
   effect.Effect_3_1 = {add("fx_ring", color, {}, {6.5f, 1.2f})};
   effect.Effect_3_2 = {add("fx_ring", color, {0, 1.2f}, {6.5f, 1.2f})};
   for (Vec2 centre : {Vec2{-1.6f, 0.6f}, Vec2{0.5f, 2}, Vec2{2.6f, 0.8f}})

@@ -130,11 +130,11 @@ PhysicsBody& addFlap(Object& root, Vec2 hinge, float length) {
 void buildDrawbridge(Object& root, const PropSite& site) {
   constexpr float kRaised = 80;
   const Span span(site, 12);
-  auto& rotator = addApproach(root, positive(site, "lead", 28)).add<CircleRotator>();
+  auto& rotator = addApproach(root, positive(site, "lead", 20)).add<CircleRotator>();
   rotator.Body = addFlap(root, span.from, span.length());
   rotator.Body->object().setLocalAngle(span.angle() + kRaised);
   rotator.Tilt = -kRaised;
-  rotator.Speed = 120;
+  rotator.Speed = 160;
   rotator.FinishSound = CircleRotator::enSound::col_wood;
 }
 
@@ -149,7 +149,7 @@ void buildFlipRamp(Object& root, const PropSite& site) {
 /// The ends of the pieces of a bridge.
 std::vector<Vec2> jointsOf(const PropSite& site, float pieceLength, float sagPerUnit) {
   const Span span(site, 18);
- const float length = span.length();
+  const float length = span.length();
   const float count = std::max(std::round(length / pieceLength), 2.0f);
   std::vector<Vec2> joints;
   for (float i = 0; i <= count; ++i) {
@@ -193,7 +193,9 @@ void buildIceBridge(Object& root, const PropSite& site) {
   const std::vector<Vec2> joints = jointsOf(site, 2, 0);
   for (std::size_t i = 1; i < joints.size(); ++i) {
     PhysicsBody& body = addSpanPiece(root, joints[i - 1], joints[i], BodyKind::Kinematic, 30);
-    addSprite(body.object(), "w3_bridge", {0, -0.25f}, kLocalOrder).object().setLocalScale({1.08f, 1});
+    SpriteRenderer& ice = addSprite(body.object(), "w3_bridge", {0, -0.35f}, kLocalOrder);
+    ice.color = Color::hex(0xa8d8ff);
+    ice.object().setLocalScale({1.08f, 1.5f});
     // With nothing to land on, a piece would fall for the rest of the race.
     Object& core = body.object().addChild("Core");
     core.layer = layers::kDeadCar;
@@ -202,24 +204,32 @@ void buildIceBridge(Object& root, const PropSite& site) {
   }
 }
 
-void buildFloe(Object& root, const PropSite&) {
+void addFloe(Object& root, Vec2 top) {
   constexpr float kDip = 0.35f;
-  PhysicsBody& body = addBody(root, "w3_floe", {0, -0.5f}, kLocalOrder, BodyKind::Kinematic, 150);
+  PhysicsBody& body = addBody(root, "w3_floe", top - Vec2{0, 0.5f}, kLocalOrder, BodyKind::Kinematic, 150);
   makeDeck(body.object(), lipped(-2.8f, 2.8f, 0.5f));
   auto& rail = body.object().add<SliderJoint>(nullptr, 90.0f);
   rail.setLimits(JointLimits{-kDip, 0});
   // Enough to float it, but not with a truck on top.
   rail.setMotor(JointMotor{1, 6000});
-  addTrigger(root, {6, 4}, {0, 2}).add<ElevatorObj>().rb2d = body;
+  addTrigger(root, {6, 4}, top + Vec2{0, 2}).add<ElevatorObj>().rb2d = body;
+}
+
+void buildFloes(Object& root, const PropSite& site) {
+  constexpr float kRoomForEach = 6.4f;
+  constexpr Vec2 kAboveTheRim{0, 0.1f};
+  const std::vector<Vec2> gaps = jointsOf(site, kRoomForEach, 0);
+  for (std::size_t i = 1; i < gaps.size(); ++i)
+    addFloe(root, (gaps[i - 1] + gaps[i]) / 2.0f + kAboveTheRim);
 }
 
 void buildMagicBridge(Object& root, const PropSite& site) {
   constexpr float kSeed = 0.2f;
   constexpr float kFramesToFullSize = 4;
   const Span span(site, 18);
-Object& deck = addPlatform(root, site, span.length());
-deck.setLocalPosition((span.from + span.to) / 2.0f);
-deck.setLocalAngle(span.angle());
+  Object& deck = addPlatform(root, site, span.length());
+  deck.setLocalPosition((span.from + span.to) / 2.0f);
+  deck.setLocalAngle(span.angle());
   deck.setLocalScale(kSeed);
   Object& runes = addSprite(root, "prop_magic_circle", deck.localPosition(), kBackOrder).object();
   root.add<MagicCircle>().Target = runes;
@@ -239,7 +249,7 @@ const Registration registration([] {
   registerProp("FlipRamp", Stance::Leaning, buildFlipRamp);
   registerProp("RopeBridge", Stance::Upright, buildRopeBridge);
   registerProp("IceBridge", Stance::Upright, buildIceBridge);
-  registerProp("Floe", Stance::Upright, buildFloe);
+  registerProp("Floes", Stance::Upright, buildFloes);
   registerProp("MagicBridge", Stance::Upright, buildMagicBridge);
 });
 

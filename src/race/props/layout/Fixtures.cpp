@@ -68,7 +68,7 @@ void buildWindmill(Object& root, const PropSite&) {
 }
 
 void buildBoostPad(Object& root, const PropSite& site) {
-  addSprite(root, "prop_boost_0", {}, kFrontOrder).object().add<Flipbook>("prop_boost_", 10.0f);
+  addSprite(root, "prop_boost_0", {0, 0.4f}, kFrontOrder).object().add<Flipbook>("prop_boost_", 10.0f);
   addTrigger(root, {4.4f, 3}, {0, 1.5f}).add<ForceField>(Vec2{site.get("push", 45.0f), 0}, "car_nitro");
 }
 
@@ -77,7 +77,7 @@ void buildGravityPad(Object& root, const PropSite& site) {
   SpriteRenderer& beam = addSprite(root, "w5_beam", {}, kLocalBackOrder);
   beam.area = Rect{{-4, -height}, {4, 0}};
   beam.object().setLocalAngle(180);
-  addSprite(root, "w5_gravity_pad", {}, kLocalOrder);
+  addSprite(root, "w5_gravity_pad", {0, 0.3f}, kLocalOrder);
   addEmitterAt(root, "motes");
   addTrigger(root, {6, height}, {0, height / 2}).add<ForceField>(Vec2{4, site.get("push", 55.0f)}, "appear_2");
 }

@@ -51,16 +51,16 @@ Object& addPlunger(Object& root, const Plunger& plunger) {
 
 void buildSpikes(Object& root, const PropSite& site) {
   Object& head =
-      addPlunger(root, {-0.1f, 1.3f, 15, 14, 4000, site.get("damage", 10), SpikeController::enSound::game_gate});
+      addPlunger(root, {-0.1f, 1.3f, 15, 14, 4000, site.get("damage", 8), SpikeController::enSound::game_gate});
   // The tips show above the housing, as a warning.
-  addSprite(head, "prop_spikes", {0, -0.85f}, kMovingOrder);
-  addSprite(root, "prop_spike_base", {}, kFrontOrder);
+  addSprite(head, "prop_spikes", {0, -0.15f}, kMovingOrder);
+  addHousing(root);
 }
 
 void buildPiston(Object& root, const PropSite& site) {
   const int speed = int(positive(site, "speed", 12));
   addSprite(addPlunger(root, {-0.1f, 1.6f, 60, speed, 40000, 0, SpikeController::enSound::game_gate}), "prop_piston",
-            {0, 0.55f}, kMovingOrder);
+            {0, 0.85f}, kMovingOrder);
 }
 
 /// Off until a trigger switches it on, and off again when it has played.
@@ -72,8 +72,8 @@ Object& addBlast(Object& parent, std::string_view emitter, Vec2 position) {
 }
 
 void buildLavaVent(Object& root, const PropSite& site) {
-  addSprite(root, "w2_vent", {}, kLocalOrder);
-  addEmitterAt(root, "vent_smoke", {0, 0.9f});
+  addSprite(root, "w2_vent", {0, 0.15f}, kLocalOrder).object().setLocalScale(1.3f);
+  addEmitterAt(root, "vent_smoke", {0, 1.3f});
   Object& head =
       addPlunger(root, {-0.1f, 1.5f, 50, 12, 30000, site.get("damage", 8), SpikeController::enSound::exp_volcano});
   head.setParent(&root.addChild("Mouth", Vec2{-1, 0}));
@@ -84,7 +84,7 @@ void buildLavaVent(Object& root, const PropSite& site) {
 }
 
 void buildBurner(Object& root, const PropSite& site) {
-  addSprite(root, "prop_spike_base", {}, kFrontOrder);
+  addHousing(root);
   const char* emitter = site.get("gas", false) ? "gas_jet" : "burner";
   auto& burner = addApproach(root, 12).add<StartBurner>();
   burner.Once = site.get("once", false);
@@ -123,9 +123,9 @@ void buildSaw(Object& root, const PropSite& site) {
   bob.MaxPoY = kStroke;
   bob.zatrimka = positive(site, "period", 2) / 2;
   bob.speed = 2 * kStroke / (bob.zatrimka * kFramesPerSecond);
-  addSprite(saw, "prop_saw", {0, 0.3f}, kMovingOrder).object().add<Rotate>().speed = 14;
-  addSprite(root, "prop_spike_base", {}, kFrontOrder);
-  addEmitterAt(root, "saw_sparks", {-1.3f, 0.5f});
+  addSprite(saw, "prop_saw", {0, 0.8f}, kMovingOrder).object().add<Rotate>().speed = 14;
+  addHousing(root);
+  addEmitterAt(root, "saw_sparks", {-1.3f, 0.8f});
 }
 
 void buildFlock(Object& root, const PropSite& site, std::string_view sprite, const char* cry, int order) {

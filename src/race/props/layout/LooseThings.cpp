@@ -36,7 +36,7 @@ void buildFallingBlock(Object& root, const PropSite& site) {
 void buildFloatingBlock(Object& root, const PropSite& site) {
   constexpr float kLowest = 2.2f;
   constexpr float kStroke = 5;
-  addSprite(root, "prop_spike_base", {}, kFrontOrder);
+  addHousing(root);
   addEmitterAt(root, "motes");
   PhysicsBody& block = addBlock(root, site, kLowest, BodyKind::Dynamic);
   block.setGravityScale(0);
@@ -111,7 +111,7 @@ void buildFireball(Object& root, const PropSite& site) {
   body.setFrozenAngle(true);
   body.object().add<CircleCollider>(0.75f);
   addEmitter(body.object(), "fire_trail");
-  makeMissile(root, body, site, 30, Pool::Explosion::vulcano, "exp_volcano");
+  makeMissile(root, body, site, 26, Pool::Explosion::vulcano, "exp_volcano");
 }
 
 const Registration registration([] {

@@ -38,6 +38,8 @@ SpriteRenderer& stretch(SpriteRenderer& picture, float left, float right) {
   return picture;
 }
 
+void addHousing(Object& parent) { addSprite(parent, "prop_spike_base", {0, 0.3f}, kFrontOrder); }
+
 void addChain(Object& parent, Vec2 foot, float length) {
   constexpr float kHalfWidth = 0.3f;
   SpriteRenderer& chain = addSprite(parent, "prop_chain", foot, kBackOrder);

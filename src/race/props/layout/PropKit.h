@@ -33,6 +33,9 @@ void makeDeck(Object& object, std::vector<Vec2> surface);
 /// Stretches a picture sideways, to run from `left` to `right`.
 SpriteRenderer& stretch(SpriteRenderer& picture, float left, float right);
 
+/// The striped housing that a trap works from, lifted clear of the ground's crust.
+void addHousing(Object& parent);
+
 /// A chain from a point of the parent upwards.
 void addChain(Object& parent, Vec2 foot, float length);
 

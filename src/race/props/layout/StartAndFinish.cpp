@@ -11,7 +11,7 @@ namespace {
 
 /// In front of the trucks, which they swallow.
 constexpr int kShipOrder = 20;
-constexpr float kHoverHeight = 8;
+constexpr float kHoverHeight = 7.2f;
 constexpr Vec2 kHatch{0, -1.3f};
 
 struct Ship {
@@ -60,12 +60,12 @@ void buildStartShip(Object& root, const PropSite&) {
 void buildFinishShip(Object& root, const PropSite&) {
   /// Far enough past the line for the longest truck to have crossed it before its nose is here.
   constexpr float kCatchX = 6;
-  constexpr Vec2 kWaiting{kCatchX - 1, kHoverHeight + 1};
+  constexpr Vec2 kWaiting{3.5f, 9};
   const Ship ship = addShip(root, "w5_ship_finish", kWaiting);
   Object& spawnloc = ship.hull.addChild("spawnloc");
 
   Clip finish = departure(ship, kWaiting, 0.45f);
-  finish.position(spawnloc, {{0, {0, 0}}, {0.15f, {1, 6}, Ease::In}});
+  finish.position(spawnloc, {{0, {0, 0}}, {0.15f, {0.5f, 6}, Ease::In}});
   ship.hull.add<ClipPlayer>(Clock::Game).addClip("finish", std::move(finish));
   root.add<BoxCollider>(Vec2{4, 120}, Vec2{kCatchX + 2, 0}).setTrigger();
   auto& animation = root.add<ShipAnimation>();
