@@ -18,8 +18,11 @@ void ForceField::onTriggerStay(Collider& other) {
   const Truck* truck = other.object().layer == layers::kCar ? other.object().findInParents<Truck>() : nullptr;
   if (!truck)
     return;
+  const Vec2 push = rotated(acceleration_, object().pose().right);
+  if (glm::dot(other.body()->velocity(), normalizedOrZero(push)) >= topSpeed_)
+    return;
   for (PhysicsBody* body : truck->BodyRegitBodyes())
-    body->addForce(rotated(acceleration_, object().pose().right) * body->mass());
+    body->addForce(push * body->mass());
 }
 
 } // namespace rivet

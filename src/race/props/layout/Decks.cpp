@@ -16,10 +16,11 @@ namespace {
 constexpr float kPlankTop = 0.22f;
 constexpr float kPlatformTop = 0.3f;
 constexpr float kRailHeight = 1.5f;
+constexpr Vec2 kLip{1.2f, 0.45f};
 
 /// Level from `left` to `right`, with a short lip at each end that lets a wheel climb on.
 std::vector<Vec2> lipped(float left, float right, float top) {
-  constexpr Vec2 kLip{1.2f, 0.45f};
+
   return {{left - kLip.x, top - kLip.y}, {left, top}, {right, top}, {right + kLip.x, top - kLip.y}};
 }
 
@@ -77,6 +78,9 @@ Object& addHangers(Object& parent, const PropSite& site, std::initializer_list<f
 
 void buildPlatform(Object& root, const PropSite& site) {
   const float length = positive(site, "length", 12);
+  // A truck that drove into it at this height would be left hanging by its belly.
+  if (const float clearance = -site.groundAt(-length / 2 - kLip.x); clearance > 1.5f && clearance < 3.4f)
+    site.fail("a platform's near end must be at most 1.5 or at least 3.4 above the ground");
   addPlatform(root, site, length);
   addHangers(root, site, {0.6f - length / 2, length / 2 - 0.6f});
 }

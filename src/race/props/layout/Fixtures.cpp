@@ -14,6 +14,9 @@
 namespace rivet::props {
 namespace {
 
+constexpr float kFastestDash = 54;
+constexpr float kFastestRise = 17;
+
 void buildWater(Object& root, const PropSite& site) {
   const Location& location = site.location;
   auto& water = root.add<Water>();
@@ -69,7 +72,7 @@ void buildWindmill(Object& root, const PropSite&) {
 
 void buildBoostPad(Object& root, const PropSite& site) {
   addSprite(root, "prop_boost_0", {0, 0.4f}, kFrontOrder).object().add<Flipbook>("prop_boost_", 10.0f);
-  addTrigger(root, {4.4f, 3}, {0, 1.5f}).add<ForceField>(Vec2{site.get("push", 45.0f), 0}, "car_nitro");
+  addTrigger(root, {4.4f, 3}, {0, 1.5f}).add<ForceField>(Vec2{site.get("push", 45.0f), 0}, kFastestDash, "car_nitro");
 }
 
 void buildGravityPad(Object& root, const PropSite& site) {
@@ -79,7 +82,8 @@ void buildGravityPad(Object& root, const PropSite& site) {
   beam.object().setLocalAngle(180);
   addSprite(root, "w5_gravity_pad", {0, 0.3f}, kLocalOrder);
   addEmitterAt(root, "motes");
-  addTrigger(root, {6, height}, {0, height / 2}).add<ForceField>(Vec2{4, site.get("push", 55.0f)}, "appear_2");
+  addTrigger(root, {6, height}, {0, height / 2})
+      .add<ForceField>(Vec2{4, site.get("push", 55.0f)}, kFastestRise, "appear_2");
 }
 
 void buildMagicCircle(Object& root, const PropSite& site) {
@@ -92,7 +96,8 @@ void buildMagicCircle(Object& root, const PropSite& site) {
   swell.CollideLayers = layers::kCar;
   swell.Target = runes;
   swell.FinishPos = kOpen - runes.position();
-  addTrigger(root, {4, 7}, runes.localPosition()).add<ForceField>(Vec2{site.get("push", 35.0f), 10}, "appear_2");
+  addTrigger(root, {4, 7}, runes.localPosition())
+      .add<ForceField>(Vec2{site.get("push", 35.0f), 10}, kFastestDash, "appear_2");
 }
 
 void buildTutorialTrigger(Object& root, const PropSite& site) {
