@@ -100,8 +100,10 @@ void ShadowPool::DisableSizeLess(float minSize) {
 void ShadowPool::dropCasters(const std::function<bool(Shadow&)>& unwanted) {
   std::erase_if(allObjects, [&unwanted](Shadow* caster) {
     const bool dropped = caster && unwanted(*caster);
-    if (dropped)
-      caster->destroy();
+    if (dropped) {
+caster->stopRoutines();
+caster->destroy();
+}
     return dropped || !caster;
   });
 }

@@ -104,7 +104,7 @@ TEST_F(PropTrack, WhatMovesByItselfKeepsToItsRangeAndStandsStillUnderAPause) {
     bool turns;
     float leastRange, mostRange;
   } cases[] = {{"Axe", "prop_axe", true, 110, 150},
-               {"Saw", "Saw", false, 1.15f, 1.3f},
+               {"Saw", "Blade", false, 1.15f, 1.3f},
                {"MovingPlatform", "Platform", false, 1.95f, 2.1f},
                {"RockingPlatform", "Platform", true, 15.9f, 16.1f},
                {"FloatingBlock", "w1_block", false, 4, 7},

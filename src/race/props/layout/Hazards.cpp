@@ -114,7 +114,7 @@ void buildAxe(Object& root, const PropSite& site) {
 
 void buildSaw(Object& root, const PropSite& site) {
   constexpr float kStroke = 1.2f;
-  Object& saw = root.addChild("Saw", Vec2{0, -0.1f});
+  Object& saw = root.addChild("Blade", Vec2{0, -0.1f});
   saw.layer = layers::kTrap;
   // Its teeth show above what stops a wheel, so it is a bump and not a wall.
   saw.add<CircleCollider>(3.0f, Vec2{0, -2.3f});
