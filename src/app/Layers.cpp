@@ -13,10 +13,13 @@ PhysicsRules makePhysicsRules() {
   table.meetOnly(kEnemyCar, ~LayerMask(kEnemyCar));
   table.meetOnly(kWheel, kDefault);
   table.meetOnly(kWheels, kDefault);
-  table.meetOnly(kRam, {kDefault, kEnemyCar});
+  table.meetOnly(kRam, {kDefault, kPickup, kEnemyCar});
   table.meetOnly(kRocket, {kDefault, kGround, kMainCar, kEnemyCar});
   table.meetOnly(kDeck, {kMainCar, kEnemyCar});
   table.meetOnly(kTrap, {kMainCar, kEnemyCar});
+  table.meetOnly(kPickup, {kMainCar, kRam});
+  table.meetOnly(kWater, {kDefault, kMainCar, kEnemyCar});
+  table.meetOnly(kTruckSensor, kCar);
   table.meetOnly(kDeadCar, kGround);
   table.meetOnly(kNonCollision, {});
   return rules;

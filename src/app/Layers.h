@@ -24,7 +24,7 @@ inline bool isPlayerTruck(std::string_view tag) { return tag == kCarMain || tag 
 /// An object has one layer, so besides its solid parts a truck carries untagged triggers that show it to the props
 /// which look for kCar, kWheel or kWheels.
 namespace layers {
-/// Props and pickups.
+/// Props, unless they are on one of the layers below.
 inline const Layer kDefault;
 inline const Layer kGround{"Ground"};
 /// The solid parts of the player's truck.
@@ -42,6 +42,10 @@ inline const Layer kRocket{"Rocket"};
 /// Parts of props that only the trucks' bodies and wheels meet: what they drive on, and what strikes at them.
 inline const Layer kDeck{"Deck"};
 inline const Layer kTrap{"Trap"};
+/// Triggers that trucks stay in for long. Each meets only what it acts on, which spares the physics all other pairs.
+inline const Layer kPickup{"Pickup"};
+inline const Layer kWater{"Water"};
+inline const Layer kTruckSensor{"TruckSensor"};
 /// Wreckage, which only the ground stops.
 inline const Layer kDeadCar{"DeadCar"};
 /// Meets nothing at all.

@@ -101,9 +101,9 @@ void ShadowPool::dropCasters(const std::function<bool(Shadow&)>& unwanted) {
   std::erase_if(allObjects, [&unwanted](Shadow* caster) {
     const bool dropped = caster && unwanted(*caster);
     if (dropped) {
-caster->stopRoutines();
-caster->destroy();
-}
+      caster->stopRoutines();
+      caster->destroy();
+    }
     return dropped || !caster;
   });
 }

@@ -75,6 +75,7 @@ void Water::addSegment(float centreX, float width) {
   meshes.push_back(mesh);
 
   Object& trigger = object().addChild("Trigger");
+  trigger.layer = object().layer;
   trigger.setPosition({centreX, object().position().y + (_Top + _Bottom) / 2});
   trigger.add<BoxCollider>(Vec2{width, _Top + std::abs(_Bottom)}).setTrigger();
   trigger.add<WaterDetector>().Density = Density;

@@ -1,5 +1,6 @@
 #include "app/Layers.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
@@ -171,10 +172,25 @@ TEST_F(EffectsTest, AnObstacleLosesWholePointsAndOneWithoutHealthIsIndestructibl
   EXPECT_NE(findObject("Explosion_01"), nullptr);
 }
 
-TEST_F(EffectsTest, AWaveSpreadsBothWaysAndDiesDown) {
-  Object& pool = addObject("pool");
+Water& fill(Object& pool) {
   Water& water = pool.add<Water>();
   water.watermesh = pool.addChild("quad", [](Object& quad) { quad.add<MeshRenderer>(); });
+  return water;
+}
+
+TEST_F(EffectsTest, WaterSlowsABodyByItsFrequency) {
+  fill(addObject("pool")).Frequency = 4;
+  Object& stone = addObject("stone", {-5, -1.5f});
+  stone.add<CircleCollider>(0.5f);
+  auto& body = stone.add<PhysicsBody>(BodyKind::Dynamic, 30.0f);
+  body.setGravityScale(0);
+  body.setVelocity({8, 0});
+  runSeconds(1);
+  EXPECT_NEAR(body.velocity().x, 4, 0.2);
+}
+
+TEST_F(EffectsTest, AWaveSpreadsBothWaysAndDiesDown) {
+  Water& water = fill(addObject("pool"));
   runFrames();
   ASSERT_EQ(water.xpositions.size(), 101u);
 

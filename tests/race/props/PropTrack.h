@@ -83,7 +83,10 @@ protected:
 
   static RaceManager& race() { return *RaceManager::instance(); }
   static Car2DController& truck() { return *race().carController; }
-  static Object& part(std::string_view name) { return *Handle(findObject(name, Search::All)); }
+  static Object& part(std::string_view name) {
+    const auto named = [name](const Object& object) { return object.name == name; };
+    return *Handle(findObject("Objects")->findObject(named, Search::All));
+  }
 };
 
 } // namespace rivet

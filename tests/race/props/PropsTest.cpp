@@ -211,9 +211,10 @@ TEST_F(PropTrack, PickupsFromCodeAreAppliedAtOnceAndReused) {
   for (float amount : {3.0f, 4.0f})
     BoostsPool::AddBoost(BoostKind::Coin, amount, true, {amount, 20});
   EXPECT_EQ(race().coins, 7);
-  ASSERT_EQ(findComponents<Boosts>(Search::All).size(), 1u);
-  EXPECT_EQ(part("Coin").position(), Vec2(4, 20));
-  EXPECT_FALSE(part("Coin").active());
+  const auto made = findComponents<Boosts>(Search::All);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->object().position(), Vec2(4, 20));
+  EXPECT_FALSE(made[0]->object().active());
 }
 
 TEST_F(PropTrack, ASpikeIsReadyAgainAfterItHasStruck) {
@@ -238,18 +239,14 @@ TEST_F(PropTrack, BatsWaitUntilSeenAndFallWhenHitAndAMirageVanishes) {
   EXPECT_FALSE(wall);
 }
 
-TEST_F(PropTrack, APoolFitsItsBasinSplashesAndSlowsTheTruck) {
+TEST_F(PropTrack, APoolFitsItsBasinAndATruckMakesWavesInIt) {
   open("{ pool = 30, depth = 3 }");
   Water& water = *part("Water").get<Water>();
   ASSERT_TRUE(water.Inited);
   EXPECT_THAT(water.xpositions.front() - origin, testing::AllOf(testing::Gt(0.1f), testing::Lt(6)));
   float wave = 0;
-  const Run wet = drive([&] { wave = std::max(wave, water.baseheight - std::ranges::min(water.ypositions)); });
+  drive([&] { wave = std::max(wave, water.baseheight - std::ranges::min(water.ypositions)); });
   EXPECT_THAT(wave, testing::AllOf(testing::Gt(0.1f), testing::Lt(2)));
-
-  open("{ pool = 30, depth = 3 }");
-  part("Water").get<Water>()->Frequency = 0;
-  EXPECT_LT(wet.slowest, drive().slowest - 0.3f);
 }
 
 TEST_F(PropTrack, TheShipsDropTheTruckAndFetchIt) {

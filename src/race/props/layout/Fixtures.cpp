@@ -19,12 +19,13 @@ constexpr float kFastestRise = 17;
 
 void buildWater(Object& root, const PropSite& site) {
   const Location& location = site.location;
+  root.layer = layers::kWater;
   auto& water = root.add<Water>();
   water._Width = positive(site, "width", 20);
   water._Left = -water._Width / 2;
   water._Bottom = -positive(site, "depth", 3);
   water.Detalization = 2;
-  water.Frequency = 3;
+  water.Frequency = 7;
   water.Density = 0.5f;
   water.sprayGap = 0.05f;
   water.mat = lerpClamped(location.waterSurface, kWhite, 0.75f);

@@ -29,7 +29,7 @@ void buildFallingBlock(Object& root, const PropSite& site) {
   constexpr float kHeight = 6.6f;
   addSprite(root, "prop_axe_frame", {0, -0.3f}, kBackOrder);
   addChain(root, {0, kHeight + 1}, 1.4f);
-  addApproach(root, positive(site, "lead", 14)).add<Deblocker_For_Car>().Body =
+  addApproach(root, positive(site, "lead", 14)).add<Freezer>().Body =
       addBlock(root, site, kHeight, BodyKind::Kinematic);
 }
 

@@ -5,7 +5,7 @@
 #include "race/props/CarDestroy.h"
 #include "race/props/Damager.h"
 #include "race/props/ObjectActor.h"
-#include "race/props/PhysicsSwitches.h"
+#include "race/props/TruckTrigger.h"
 #include "race/props/layout/PropKit.h"
 
 namespace rivet::props {
@@ -14,6 +14,18 @@ namespace {
 /// How near a truck comes before an obstacle is left to the physics. Until then it costs nothing and cannot topple.
 constexpr Vec2 kWakingReach{12, 16};
 constexpr float kShadowPerUnit = 0.4f;
+
+/// Lets the body above it go, and then takes its own large trigger out of the simulation.
+class Waker : public TruckTrigger {
+public:
+  Waker() : TruckTrigger(layers::kCar) {}
+
+private:
+  void onTruckEnter() override {
+    object().findInParents<PhysicsBody>()->setKind(BodyKind::Dynamic);
+    object().setActive(false);
+  }
+};
 
 const DataNode& obstacles() {
   static const DataNode file = DataNode::load("config/obstacles.toml");
@@ -79,8 +91,10 @@ void buildObstacle(Object& root, const DataNode& entry) {
     picture.area = Rect::around(picture.sprite->area().centre() - Vec2{0, size.y / 2}, picture.sprite->size());
 
   root.add<BoxCollider>(size);
-  auto& body = root.add<PhysicsBody>(BodyKind::Kinematic, entry.get<float>("mass"));
-  addTrigger(root, size + kWakingReach, {}).add<Freezer>().Body = body;
+  root.add<PhysicsBody>(BodyKind::Kinematic, entry.get<float>("mass"));
+  Object& sensor = addTrigger(root, size + kWakingReach, {});
+  sensor.layer = layers::kTruckSensor;
+  sensor.add<Waker>();
   ObjectActor& actor = addActor(root, entry);
   actor.ShadowSize = size.x * kShadowPerUnit;
 

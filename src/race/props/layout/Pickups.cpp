@@ -1,3 +1,4 @@
+#include "app/Layers.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
 #include "engine/physics/Collider.h"
@@ -27,6 +28,7 @@ constexpr float kCrateReach = 1.3f;
 constexpr float kCoinWave = 0.03f;
 
 void buildPickup(Object& root, const Pickup& pickup) {
+  root.layer = layers::kPickup;
   auto& boosts = root.add<Boosts>();
   boosts.BoostType = pickup.kind;
   boosts.Cost = pickup.amount;
