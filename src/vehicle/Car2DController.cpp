@@ -45,10 +45,7 @@ void countRamKill() {
 
 void Car2DController::Car2DTurboModule::UsePowerImmediately() {
   Car2DPowerModuleBase::UsePowerImmediately();
-  const bool dragon = progress().game().activeCar == kDragonTruck && !progress().levels().isTurnire;
-  if (Object* flame = Pool::Scrap(dragon ? Pool::Scraps::scrap8 : Pool::Scraps::scrap6,
-                                  scatteredFlamePoint(*TurboTransform), 0, 0, kFlameSeconds, false, 0))
-    flame->setAngle(TurboTransform->angle());
+  showFlame(*TurboTransform, progress().game().activeCar == kDragonTruck && !progress().levels().isTurnire);
 }
 
 void Car2DController::Turbo(bool Use) {

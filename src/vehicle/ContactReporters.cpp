@@ -5,7 +5,6 @@
 namespace rivet {
 namespace {
 
-/// The closing speed that costs one point of health.
 constexpr float kSpeedPerDamage = 5;
 constexpr float kTournamentSpeedPerDamage = 3;
 
@@ -19,9 +18,12 @@ void CarComponentDamage::Init(int i) {
 void CarComponentDamage::onContactBegin(const Contact& contact) {
   if (!_isInit || ElementDamageEvent.empty())
     return;
-  const bool tournament = progress().levels().active_pack == kTournamentLocation;
-  ElementDamageEvent(_index, -contact.relativeSpeed() / (tournament ? kTournamentSpeedPerDamage : kSpeedPerDamage));
+  ElementDamageEvent(_index, -contact.relativeSpeed() / speedPerDamage());
   CollisEvent(contact, false);
+}
+
+float CarComponentDamage::speedPerDamage() const {
+  return progress().levels().active_pack == kTournamentLocation ? kTournamentSpeedPerDamage : kSpeedPerDamage;
 }
 
 void WheelComponent::onContactStay(const Contact& contact) {

@@ -6,7 +6,7 @@
 namespace rivet {
 
 /// On a damageable part: turns every contact into damage, by its speed.
-class CarComponentDamage final : public Component, public ContactListener {
+class CarComponentDamage : public Component, public ContactListener {
 public:
   /// The part's index, and the change of its health.
   using ElementDamageDelegate = Event<int, float>;
@@ -20,6 +20,8 @@ public:
 
 private:
   void onContactBegin(const Contact& contact) override;
+  /// The closing speed that costs one point of health.
+  virtual float speedPerDamage() const;
 
   bool _isInit = false;
   int _index = 0;

@@ -6,7 +6,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "vehicle/ContactReporters.h"
-#include "vehicle/rockets/IItemBase.h"
+#include "vehicle/TruckAnatomy.h"
 
 namespace rivet {
 namespace {
@@ -35,18 +35,11 @@ void Truck::SetEnabled(bool enabled) {
 
 const Bodies& Truck::WheelsRigitbodies() {
   if (wheelsrigitbodyes.empty())
-    for (Object* wheel : WheelsTransforms())
-      wheelsrigitbodyes.push_back(wheel->get<PhysicsBody>());
+    wheelsrigitbodyes = wheelBodiesOf(object());
   return wheelsrigitbodyes;
 }
 
-Objects Truck::WheelsTransforms() const {
-  Objects wheels;
-  for (CircleCollider* circle : object().findAllInChildren<CircleCollider>())
-    if (!circle->isTrigger() && circle->object().get<PhysicsBody>())
-      wheels.push_back(circle->object());
-  return wheels;
-}
+Objects Truck::WheelsTransforms() const { return wheelsOf(object()); }
 
 Objects Truck::BodyObjects() {
   Objects parts;
@@ -57,13 +50,7 @@ Objects Truck::BodyObjects() {
   return parts;
 }
 
-Bodies Truck::BodyRegitBodyes() const {
-  Bodies bodies;
-  for (PhysicsBody* found : object().findAllInChildren<PhysicsBody>())
-    if (!found->object().get<IItemBase>())
-      bodies.push_back(found);
-  return bodies;
-}
+Bodies Truck::BodyRegitBodyes() const { return bodiesOf(object()); }
 
 Object* Truck::Player() {
   if (!player)

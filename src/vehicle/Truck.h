@@ -58,6 +58,9 @@ public:
   /// Shares the impulse out over all its bodies, so that it moves without turning.
   void shove(Vec2 impulse);
 
+  /// One frame of a turbo's flame.
+  static void showFlame(const Object& nozzle, bool dragonFire = false);
+
 protected:
   virtual Car2DPowerModuleBase& turbo() = 0;
   virtual SpriteRenderer* bodySprite() = 0;

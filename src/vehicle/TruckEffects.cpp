@@ -35,6 +35,12 @@ Vec2 Truck::scatteredFlamePoint(const Object& nozzle) {
          Vec2{random.between(-kFlameScatter, kFlameScatter), random.between(-kFlameScatter, kFlameScatter)};
 }
 
+void Truck::showFlame(const Object& nozzle, bool dragonFire) {
+  if (Object* flame = Pool::Scrap(dragonFire ? Pool::Scraps::scrap8 : Pool::Scraps::scrap6, scatteredFlamePoint(nozzle),
+                                  0, 0, kFlameSeconds, false, 0))
+    flame->setAngle(nozzle.angle());
+}
+
 bool Truck::throwSparks(const Contact& contact, int sparksPerPoint) {
   if (contact.relativeSpeed() <= kSparkingSpeed)
     return false;

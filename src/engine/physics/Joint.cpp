@@ -21,6 +21,18 @@ Vec2 Joint::otherAnchor() const {
   return other_ ? other_->object().pose().toLocal(point) : point;
 }
 
+void Joint::retie(PhysicsBody& other, Vec2 otherAnchor) {
+  release();
+  for (PhysicsBody* body : {object().get<PhysicsBody>(), other_.get()})
+    if (body)
+      std::erase_if(body->joints_, [this](const Joint* joint) { return joint == this; });
+  other_ = other;
+  otherAnchor_ = otherAnchor;
+  restAngle_.reset();
+  toWorld_ = false;
+  queue();
+}
+
 void Joint::onEnable() { queue(); }
 void Joint::onDisable() { release(); }
 

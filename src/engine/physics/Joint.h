@@ -34,6 +34,8 @@ public:
   Vec2 anchor() const { return anchor_; }
   /// In the other object's frame, or in the world. Unless given, it is where `anchor` is when the joint first holds.
   Vec2 otherAnchor() const;
+  /// Ties it anew, as the bodies stand now.
+  void retie(PhysicsBody& other, Vec2 otherAnchor);
 
 protected:
   struct Native;

@@ -81,7 +81,8 @@ Routine Pool::RocketsUpdate() {
         continue;
       body->setPosition(body->position() + rocket.pos);
       body->setAngle(rocket.root);
-      if (rocket.transformTarget && rocket.transformTarget->name.find("Car_Player") == std::string::npos)
+      if (Car2DController::racing() && rocket.transformTarget &&
+          rocket.transformTarget->name.find("Car_Player") == std::string::npos)
         rocket.transformTarget = playerTarget();
     }
   }

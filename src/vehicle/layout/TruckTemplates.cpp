@@ -4,12 +4,11 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
-#include "race/effects/WheelDust.h"
 #include "race/props/RamTrigger.h"
 #include "vehicle/Car2DAIController.h"
 #include "vehicle/Car2DController.h"
-#include "vehicle/ContactReporters.h"
 #include "vehicle/layout/OpponentTuning.h"
+#include "vehicle/layout/RunningGear.h"
 #include "vehicle/layout/TruckDressing.h"
 #include "vehicle/layout/TruckLook.h"
 #include "vehicle/rockets/RocketScript.h"
@@ -17,59 +16,10 @@
 namespace rivet {
 namespace {
 
-/// Low, so that a truck climbs without tipping. Compact, because steering cancels the body's own spin in every frame:
-/// the less of the turning the body holds, the sooner a truck that lands on one wheel comes down on both.
-constexpr MassSpread kBodyMassSpread{.centre = {0, -0.2f}, .radius = 1.15f};
-/// Rolling resistance: it takes back the turbo's extra speed in two or three seconds, and stops a truck after the
-/// finish.
-constexpr float kWheelDrag = 1.2f;
-/// Slippery, so that a scrape does not stop the truck dead.
-constexpr float kBodyFriction = 0.15f;
 constexpr float kPlayerSpeedLimit = 54;
 
-struct Side {
-  const char* rootTag;
-  const char* partTag;
-  Layer layer;
-};
-
-template <class Shape, class... Args> void addMarker(Object& part, Layer layer, Args... shape) {
-  Object& marker = part.addChild(std::string(layer.name()) + "Marker");
-  marker.layer = layer;
-  marker.add<Shape>(shape...).setTrigger();
-}
-
-Rect boxRound(std::span<const Vec2> corners) {
-  Rect box{corners.front(), corners.front()};
-  for (Vec2 corner : corners)
-    box = box.united({corner, corner});
-  return box;
-}
-
-void addRunningGear(Object& root, const TruckParts& parts, const TruckLook& look, const Side& side) {
-  root.tag = side.rootTag;
-  root.add<PhysicsBody>().setMassSpread(kBodyMassSpread);
-  const Rect outline = boxRound(look.collider);
-  addMarker<BoxCollider>(root, layers::kCar, outline.size(), outline.centre());
-
-  for (Object* part : {&parts.body, &parts.rearWheel, &parts.frontWheel}) {
-    part->tag = side.partTag;
-    part->layer = side.layer;
-  }
-  // The body's picture and its collider are one damageable part, so its dents show the whole truck's health.
-  parts.body.add<PolygonCollider>(look.collider).material = std::make_shared<SurfaceMaterial>(kBodyFriction);
-  for (Object* wheel : {&parts.rearWheel, &parts.frontWheel}) {
-    wheel->add<PhysicsBody>().setDrag(0, kWheelDrag);
-    wheel->add<CircleCollider>(look.wheels.radius);
-    wheel->add<WheelComponent>();
-    wheel->add<WheelDust>();
-    for (Layer layer : {layers::kWheel, layers::kWheels})
-      addMarker<CircleCollider>(*wheel, layer, look.wheels.radius);
-  }
-}
-
 void buildPlayerTruck(Object& root, const TruckLook& look) {
-  addRunningGear(root, dressPlayerTruck(root, look), look, {tags::kCarMain, tags::kCarMainChild, layers::kMainCar});
+  addRunningGear(root, dressPlayerTruck(root, look), look, TruckSide::Player);
 
   Object& ram = root.addChild("Ram", look.ramTrigger.centre());
   ram.tag = tags::kCarMainChild;
@@ -84,8 +34,7 @@ void buildPlayerTruck(Object& root, const TruckLook& look) {
 
 void buildOpponent(Object& root, const TruckLook& look, const OpponentTuning& tuning) {
   auto& controller = root.add<Car2DAIController>();
-  addRunningGear(root, dressOpponent(root, look, controller.SkinerModule), look,
-                 {tags::kCarEnemy, tags::kCarEnemy, layers::kEnemyCar});
+  addRunningGear(root, dressOpponent(root, look, controller.SkinerModule), look, TruckSide::Opponent);
   tuning.applyTo(controller, look.wheels.radius);
 }
 

@@ -4,12 +4,6 @@
 #include "engine/physics/PhysicsBody.h"
 
 namespace rivet {
-namespace {
-
-/// Negative, since a wheel that rolls to the right turns clockwise.
-constexpr float kTorqueScale = -100;
-
-} // namespace
 
 void Car2DEngineModuleBase::Init(Bodies wheels, Object* Car) {
   Wheels = std::move(wheels);
@@ -21,11 +15,6 @@ void Car2DEngineModuleBase::InitAI(Bodies wheels, int) {
   Wheels = std::move(wheels);
   Inited = true;
   StartCourotine(AIEngine());
-}
-
-void Car2DEngineModuleBase::ChangeDifficult(int dif) {
-  MaxSpeed = raised(MaxSpeed, dif);
-  Torque = raised(Torque, dif);
 }
 
 void Car2DEngineModuleBase::Break(bool onoff, Object* cars) {
@@ -40,12 +29,8 @@ void Car2DEngineModuleBase::Break(bool onoff, Object* cars) {
 }
 
 void Car2DEngineModuleBase::Move(float direction) {
-  if (!Inited || !Enabled || Wheels.empty())
-    return;
-  Speed = std::abs(Wheels.front()->spin());
-  for (PhysicsBody* wheel : Wheels)
-    if (wheel && (direction < 0 ? wheel->spin() < MaxSpeed : wheel->spin() > -MaxSpeed))
-      wheel->addTorque(Torque * direction * kTorqueScale);
+  if (Inited && Enabled)
+    turnWheels(direction);
 }
 
 Routine Car2DEngineModuleBase::AIEngine() {

@@ -8,7 +8,6 @@
 namespace rivet {
 namespace {
 
-constexpr float kDeadBelow = 0.05f;
 /// Indices from here on mean the whole truck.
 constexpr int kWholeTruck = 250;
 constexpr int kHullIndex = 255;

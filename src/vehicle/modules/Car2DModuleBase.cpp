@@ -24,7 +24,7 @@ void HostedRoutines::start(Routine routine) {
 }
 
 void Car2DModuleBase::Barrel::Use() {
-  Value = std::clamp(Value - UsageValue, 0.0f, MaxValue);
+  Value = clamped(Value - UsageValue);
   OnValueChangedEvent();
 }
 
@@ -39,7 +39,7 @@ Routine Car2DModuleBase::Barrel::BarrelEnam() {
       if (isUse)
         Use();
       else if (Restore)
-        Value = RestoreTime > 0 ? std::clamp(Value + MaxValue / RestoreTime * seconds, 0.0f, MaxValue) : MaxValue;
+        Value = refilled(Value, seconds);
     }
     co_await nextFrame();
   }
@@ -69,9 +69,5 @@ void Car2DModuleBase::Destroy(Object& object, int time) {
 }
 
 float Car2DModuleBase::Randomize(float min, float max) { return world().random.between(min, max); }
-
-float Car2DModuleBase::raised(float value, int step) {
-  return step == 1 || step == 2 ? value + value / 10 * float(step) : value;
-}
 
 } // namespace rivet

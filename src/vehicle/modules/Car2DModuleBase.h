@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "vehicle/rules/StoreLimits.h"
 
 namespace rivet {
 
@@ -29,7 +30,7 @@ private:
 class Car2DModuleBase {
 public:
   /// A store of turbo fuel or of rockets.
-  class Barrel {
+  class Barrel : public StoreLimits {
   public:
     using OnValueChanged = Event<>;
 
@@ -37,19 +38,14 @@ public:
     OnValueChanged OnValueChangedEvent;
     /// While set, the store loses `UsageValue` in every frame of game time.
     bool isUse = false;
-    float MaxValue = 0;
     float Value = 0;
-    float UsageValue = 1;
-    /// It refills while it is not in use, from empty to full in `RestoreTime` seconds.
-    bool Restore = false;
-    float RestoreTime = 0;
 
     /// Begins the draining and refilling. Call it once.
     void Start() { routines_.start(BarrelEnam()); }
     void Use(bool _use) { isUse = _use; }
     void Use();
     /// By a percentage of the capacity.
-    void Increase(float Cost) { add(MaxValue / 100 * Cost); }
+    void Increase(float Cost) { add(share(Cost)); }
     void add(float amount);
 
   private:
@@ -66,10 +62,6 @@ public:
   /// After `time` seconds; a negative time does nothing.
   static void Destroy(Object& object, int time);
   static float Randomize(float min, float max);
-
-protected:
-  /// What a difficulty step makes of a value: steps 1 and 2 add 10 % and 20 %, any other nothing.
-  static float raised(float value, int step);
 
 private:
   static Routine DisableI(Handle<Object> go, float t);

@@ -1,28 +1,16 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "vehicle/modules/Car2DModuleBase.h"
-#include "vehicle/modules/ModuleInterfaces.h"
+#include "vehicle/rules/Thruster.h"
 
 namespace rivet {
 
-/// The turbo: a fuel store, and a push on every body of the truck.
-class Car2DPowerModuleBase : public Car2DModuleBase, public IPowerModule {
+/// The turbo of a racing truck. It pushes, and burns `UsageValue`, once a frame.
+class Car2DPowerModuleBase : public Car2DModuleBase, public Thruster, public IPowerModule {
 public:
-  enum class Push { Force, Impulse };
-
-  Push _forceMode = Push::Force;
-  /// For each unit of mass.
-  float Power = 0;
-  /// The direction of the push as an hour on the truck's clock face: 3 is straight ahead.
-  float Angle = 3;
   Barrel barrel;
   bool Enabled = false;
-  /// The last state given to `UsePower` while enabled.
-  bool isUsed = false;
-  Bodies Body;
   bool Inited = false;
-  int Difficult = 1;
 
   /// Fills the store.
   void Init(Bodies bodyes) override;
@@ -30,14 +18,14 @@ public:
   void InitAI(Bodies bodyes, int diff);
   /// A full store of that size.
   void UpdateModuleValue(float coefficient) override;
-  void ChangeDifficult(int dif) override;
+  void ChangeDifficult(int dif) override { harden(barrel, dif); }
   /// True gives one push, and burns fuel until it is called with false.
   void UsePower(bool _isUse) override;
-  virtual void UsePowerImmediately();
+  virtual void UsePowerImmediately() { push(PowerDirection() * Power); }
   /// By a percentage of the capacity.
   virtual void Increase(float cost) { barrel.Increase(cost); }
 
-  Vec2 PowerDirection() const;
+  Vec2 PowerDirection() const { return heading(); }
 
 private:
   Routine AIPower();

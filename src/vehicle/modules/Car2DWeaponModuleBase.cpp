@@ -96,26 +96,6 @@ void Car2DWeaponModuleBase::arm(Object& rocket) {
     logInfo("Cant change skin of rocket");
 }
 
-Object* Car2DWeaponModuleBase::Target() {
-  const auto distanceTo = [this](const Object* target) { return glm::distance(target->position(), Body->position()); };
-  newTarget = nullptr;
-  for (Object* target : Targets)
-    if (target && (!newTarget || (Body && distanceTo(target) < distanceTo(newTarget))))
-      newTarget = target;
-  return newTarget;
-}
-
-void Car2DWeaponModuleBase::AddTarget(Object* target) {
-  Targets.push_back(target);
-  Target();
-}
-
-void Car2DWeaponModuleBase::RemoveTarget(Object* target) {
-  if (const auto found = std::ranges::find(Targets, target, &Handle<Object>::get); found != Targets.end())
-    Targets.erase(found);
-  Target();
-}
-
 bool Car2DWeaponModuleBase::launch() {
   const auto ready = std::ranges::find_if(Storage, [](Object* rocket) { return rocket && !rocket->active(); });
   // A truck that was wrecked or hidden in the middle of a volley fires no more.
@@ -154,11 +134,6 @@ Routine Car2DWeaponModuleBase::LabelIEnum() {
     const Camera* camera = Camera::main();
     TargetEvent()(target && camera ? camera->worldToScreen(target->position()) : Vec2{});
   }
-}
-
-bool Car2DWeaponModuleBase::isChasing() const {
-  return MainCar && Body->position().x < MainCar->position().x &&
-         glm::distance(Body->position(), MainCar->position()) <= Radius;
 }
 
 Routine Car2DWeaponModuleBase::AI() {

@@ -2,14 +2,14 @@
 
 #include "engine/core/Math.h"
 #include "vehicle/modules/Car2DModuleBase.h"
-#include "vehicle/modules/ModuleInterfaces.h"
+#include "vehicle/rules/Gunsight.h"
 
 namespace rivet {
 
 class SpriteRenderer;
 
 /// The rocket launcher. Its rockets are made once and wait, switched off, under the truck.
-class Car2DWeaponModuleBase : public Car2DModuleBase {
+class Car2DWeaponModuleBase : public Car2DModuleBase, public Gunsight {
 public:
   using TargetDelegate = Event<Vec2>;
   using RocketSkin = std::function<void(std::string_view spriteName, SpriteRenderer* rocket)>;
@@ -34,19 +34,10 @@ public:
   float RocketNum = 1;
   Barrel barrel;
   Objects Storage;
-  Objects Targets;
-  Handle<Object> Body;
   bool Inited = false;
   bool canShoot = true;
   RocketSkin ChangeSkin;
-  /// What `Target` last found.
-  Handle<Object> newTarget;
-  /// An opponent fires when it is behind `MainCar` and no farther from it than this.
-  float Radius = 0;
-  Handle<Object> MainCar;
   bool isAI = false;
-
-  virtual ~Car2DWeaponModuleBase() = default;
 
   virtual void Init(Object& _body, RocketSkin action);
   /// From now on it fires at `_car` by itself. A negative `rocketType` leaves the truck unarmed.
@@ -59,15 +50,10 @@ public:
   /// 0 adds as many as the store can hold.
   void AddItemToStorage(int _count);
 
-  /// The nearest of `Targets`, or null.
-  Object* Target();
-  void AddTarget(Object* target);
-  void RemoveTarget(Object* target);
-
 private:
   void arm(Object& rocket);
   bool launch();
-  bool isChasing() const;
+  const Object* viewpoint() const override { return Body; }
   Routine FireIEnum();
   Routine FirePause();
   Routine LabelIEnum();

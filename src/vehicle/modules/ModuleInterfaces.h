@@ -14,6 +14,9 @@ class PhysicsBody;
 using Bodies = std::vector<Handle<PhysicsBody>>;
 using Objects = std::vector<Handle<Object>>;
 
+/// Less health than this is none.
+inline constexpr float kDeadBelow = 0.05f;
+
 /// Told a part's index and its health in per cent.
 using PartDisplay = std::function<void(int part, float percent)>;
 

@@ -5,6 +5,7 @@
 #include "app/ProgressManager.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
 #include "race/camera/CarFollow.h"
 #include "services/cloud/GameCenterWrapper.h"
 #include "vehicle/Car2DAIController.h"
@@ -50,7 +51,8 @@ void RocketScript::Explosion() {
 
 void RocketScript::onTriggerBegin(Collider& other) {
   Object& touched = other.object();
-  const Truck* shooter = object().findInParents<Truck>();
+  // A rocket is kept under the truck that fires it.
+  const PhysicsBody* shooter = object().parent() ? object().parent()->findInParents<PhysicsBody>() : nullptr;
   if (other.isTrigger() || (shooter && touched.isWithin(shooter->object())))
     return;
   if (touched.tag == (isEnemy ? tags::kCarMainChild : tags::kCarEnemy))
