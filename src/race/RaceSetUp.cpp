@@ -22,6 +22,7 @@
 #include "race/effects/ShadowPool.h"
 #include "race/props/Boosts.h"
 #include "race/props/ObjectActor.h"
+#include "race/track/GroundOrder.h"
 #include "vehicle/Car2DAIController.h"
 #include "vehicle/Car2DController.h"
 #include "vehicle/CarObserver.h"
@@ -208,11 +209,7 @@ void RaceManager::InitObjectsActivator() {
     activator.DeactivateObjectsWithTag(tags::kObjectsMedium);
   if (levelData.difficulty == 1 || levelData.difficulty == 2)
     activator.DeactivateObjectsWithTag(tags::kObjectsHard);
-  for (TerrainNode* node : findComponents<TerrainNode>())
-    if (Renderer* renderer = node->object().get<Renderer>()) {
-      renderer->sortingLayer = SortingLayer::Ground;
-      renderer->order += node->object().get<EdgeCollider>() ? 0 : 1;
-    }
+  sortGround();
 
   activator.SetObjects<ObjectActor>();
   activator.SetObjects<Boosts>();

@@ -102,13 +102,17 @@ const Registration registration([] {
 
 } // namespace
 
-void buildRaceScene(Object& scene, const Track& track, const Location& location) {
+void buildCourse(Object& scene, const Track& track, const Location& location) {
   scene.addChild("Main Camera", Vec2{0, 3}).add<Camera>().size = kFirstCameraSize;
   spawn("Pool", &scene);
   addTerrain(scene, track, location);
   addGate(scene, tags::kStart, {}, location.startGate);
   addGate(scene, tags::kFinish, track.finish, location.finishGate);
   addObjects(scene, track, location);
+}
+
+void buildRaceScene(Object& scene, const Track& track, const Location& location) {
+  buildCourse(scene, track, location);
   // Last, so that every prop has started, with the whole ground in place, before the streaming switches them off.
   scene.addChild("RaceManager").add<RaceManager>();
 }

@@ -24,6 +24,8 @@ public:
             int AbsorsType, std::span<const int> TuningType, int PaintType, int color) override;
   /// Replaces the level's record, whichever truck made it. It reaches the disk with the next save.
   void SaveRecord() override;
+  /// The level has a stored run, by whichever truck.
+  bool hasRecord() const { return !keysOfLevel().empty(); }
 
 protected:
   /// The fields that a record begins with.
