@@ -58,7 +58,7 @@ void ComponentTruck::startAsGhost(std::string recordName) {
 void ComponentTruck::fire() {
   const auto ready =
       std::ranges::find_if(rockets, [](const PhysicsBody* rocket) { return !rocket->object().active(); });
-  if (ready != rockets.end() && launcher->_Barrel().Value() >= 1)
+  if (ready != rockets.end() && launcher->moduleEnabled() && launcher->_Barrel().Value() >= 1)
     launcher->Fire(**ready, object().position() + kMuzzle, object().pose().up());
 }
 
