@@ -14,6 +14,7 @@ constexpr float kSlowest = 4;
 constexpr float kPuffGap = 0.8f;
 constexpr float kHardLanding = 9;
 constexpr int kLandingPuffs = 6;
+constexpr int kBehindWater = -20;
 /// In the ground's own colour it would not show against it.
 constexpr float kPaleness = 0.4f;
 
@@ -53,6 +54,8 @@ void WheelDust::puff(const Contact& contact, int count) {
     return;
   if (!dust_) {
     dust_ = addEmitterAt(object(), "wheel_dust");
+    dust_->sortingLayer = SortingLayer::Ground;
+    dust_->order = kBehindWater;
     dust_->color = service<DustColors>().of(progress().levels().active_pack);
   }
   dust_->object().setPosition(contact.points.front());

@@ -112,8 +112,8 @@ void Water::spreadWaves() {
 void Water::UpdateMeshes() {
   const std::size_t last = meshes.size();
   const auto point = [this](std::size_t column, float y) {
-    return Mesh::Point{
-        {xpositions[column], y}, {}, lerpClamped(surfaceColor, deepColor, inverseLerp(baseheight, bottom, y))};
+    const float depth = inverseLerp(baseheight, bottom, y);
+    return Mesh::Point{{xpositions[column], y}, {0.5f, 1 - depth}, lerpClamped(surfaceColor, deepColor, depth)};
   };
   // The body tapers to the surface at both ends.
   const auto floor = [&](std::size_t column) {

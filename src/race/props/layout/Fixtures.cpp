@@ -14,6 +14,7 @@
 namespace rivet::props {
 namespace {
 
+constexpr int kWaterOrder = -10;
 constexpr float kFastestDash = 54;
 constexpr float kFastestRise = 17;
 
@@ -26,22 +27,26 @@ void buildWater(Object& root, const PropSite& site) {
   water._Bottom = -positive(site, "depth", 3);
   water.Detalization = 2;
   water.Frequency = 7;
-  water.Density = 0.5f;
+  water.Density = 1.1f;
   water.sprayGap = 0.05f;
   water.mat = lerpClamped(location.waterSurface, kWhite, 0.75f);
   water.surfaceColor = location.waterSurface.withAlpha(0.6f);
   water.deepColor = location.waterDeep.withAlpha(0.88f);
   // In front of the trucks, and behind the banks.
   water.SortingLayer = SortingLayer::Ground;
-  water.SortingOrder = -10;
+  water.SortingOrder = kWaterOrder;
   water.watermesh = root.addChild("watermesh", [](Object& quad) {
     quad.setActive(false);
-    quad.add<MeshRenderer>();
+    quad.add<MeshRenderer>().sprite = spriteNamed("water_body");
   });
   water.splash = root.addChild("splash", [tint = water.mat](Object& splash) {
     splash.setActive(false);
     addEmitter(splash, "splash").color = tint;
-    addEmitterAt(splash, "splash_crown").color = tint;
+    // Behind the water, which may close over it again.
+    Particles& crown = addEmitterAt(splash, "splash_crown", {0, 0.3f});
+    crown.color = tint;
+    crown.sortingLayer = SortingLayer::Ground;
+    crown.order = kWaterOrder - 1;
   });
   addEmitterAt(root, "bubbles", {0, -1.2f}).settings.box = {water._Width / 2, 0.4f};
 }
