@@ -157,7 +157,7 @@ TEST_F(RaceTest, AnOpponentWithoutGroundStaysHiddenUntilThereIsSome) {
 TEST_F(RaceTest, APitDestroysTheTruckAndTheRaceIsLost) {
   begin("t_1 pit");
   const auto results = countResults();
-  playtest::driveRace(session, Skill::Idle);
+  playtest::driveRace(session, playtest::Driver(Skill::Idle));
   session.wait(4);
   EXPECT_FALSE(race().isFinished);
   EXPECT_EQ(*results, 1);

@@ -26,8 +26,8 @@ OpponentTuning OpponentTuning::load(std::string_view templateName) {
   const DataNode& place = file["location"][number];
   const DataNode& kind = file["kind"][templateName.substr(templateName.size() - 1)];
   place.allowOnly({"speed", "health", "rocket_damage"});
-  kind.allowOnly(
-      {"boss", "speed", "health", "weight", "turbo_power", "turbo_rest", "rocket_damage", "volley", "rocket_rest"});
+  kind.allowOnly({"boss", "speed", "health", "weight", "turbo_power", "turbo_hour", "turbo_rest", "rocket_damage",
+                  "volley", "rocket_rest"});
   const auto product = [&](std::string_view key) { return place.get<float>(key) * kind.get<float>(key); };
   return {.location = number.front() - '0',
           .boss = kind.get("boss", false),
@@ -35,6 +35,7 @@ OpponentTuning OpponentTuning::load(std::string_view templateName) {
           .health = product("health"),
           .weight = kind.get<float>("weight"),
           .turboPower = kind.get<float>("turbo_power"),
+          .turboHour = kind.get<float>("turbo_hour"),
           .turboRest = kind.get<float>("turbo_rest"),
           .rocketDamage = product("rocket_damage"),
           .rocketsInVolley = kind.get<float>("volley"),
@@ -60,6 +61,7 @@ void OpponentTuning::applyTo(Car2DAIController& opponent, float wheelRadius) con
 
   opponent.Turbo.turboScrap = flameOf(location, boss);
   opponent.Turbo.Power = turboPower;
+  opponent.Turbo.Angle = turboHour;
   opponent.Turbo.barrel.MaxValue = kTurboFrames;
   opponent.Turbo.barrel.Restore = true;
   opponent.Turbo.barrel.RestoreTime = turboRest;

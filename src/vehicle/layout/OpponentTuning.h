@@ -15,6 +15,8 @@ struct OpponentTuning {
   float health = 0;
   float weight = 1;
   float turboPower = 0;
+  /// The push's direction on a clock face: 3 is straight ahead, and less makes a leap.
+  float turboHour = 3;
   float turboRest = 0;
   float rocketDamage = 0;
   float rocketsInVolley = 1;

@@ -16,6 +16,9 @@ namespace rivet::playtest {
 
 enum class Skill { Skilled, Idle };
 
+/// What the skilled driver plays for.
+enum class Aim { Place, Mission };
+
 /// "skilled" or "idle"; anything else throws Failure.
 Skill skillNamed(std::string_view name);
 
@@ -23,7 +26,7 @@ Skill skillNamed(std::string_view name);
 /// flips when there is air for it and uses turbo and rockets; the idle one presses nothing.
 class Driver {
 public:
-  explicit Driver(Skill skill) : skill_(skill) {}
+  explicit Driver(Skill skill, Aim aim = Aim::Place) : skill_(skill), aim_(aim) {}
 
   /// Call it before each frame. Outside a running race it lets go of the keys.
   void act();
@@ -36,6 +39,7 @@ private:
   void hold(Key key, bool down);
 
   Skill skill_;
+  Aim aim_;
   Handle<Terrain> terrain_;
   std::map<Key, bool> held_;
   /// Counter-clockwise degrees of a flip that are still to be turned; 0 outside one.

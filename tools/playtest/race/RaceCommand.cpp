@@ -10,11 +10,8 @@ namespace {
 constexpr int kFramesBetweenShots = 2 * kFramesPerSecond;
 
 void run(const Arguments& arguments, Report& report) {
-  const RacePlan plan{.location = *arguments.integer("LOCATION", 1, kLocationCount),
-                      .level = *arguments.integer("LEVEL", 1, kLevelsPerLocation),
-                      .skill = skillNamed(arguments.text("--driver", "skilled")),
-                      .truck = arguments.integer("--truck", 0, kTruckCount - 1),
-                      .upgrades = arguments.integer("--upgrades", 0, kUpgradeLevels - 1)};
+  const RacePlan plan = planFor(*arguments.integer("LOCATION", 1, kLocationCount),
+                                *arguments.integer("LEVEL", 1, kLevelsPerLocation), arguments);
   const std::filesystem::path shots = arguments.text("--shots");
   const auto shoot = [&](const std::string& name) {
     if (shots.empty())
@@ -40,6 +37,7 @@ const Command command("race", "Drives one race",
                        {"--truck", "0 to 5; by default the one that the level is meant for"},
                        {"--upgrades", "The level of every upgrade line, 0 to 5"},
                        {"--driver", "skilled (the default) or idle"},
+                       {"--aim", "place (the default) or mission"},
                        {"--shots", "A folder for a picture every two seconds"}},
                       run);
 

@@ -5,19 +5,38 @@
 #include "app/ProgressManager.h"
 #include "app/config/Config.h"
 #include "playtest/Screen.h"
+#include "playtest/race/RaceWatcher.h"
 #include "race/RaceManager.h"
-
-#include <bit>
 
 namespace rivet::playtest {
 namespace {
 
 using State = GameManager::gameState;
 
-/// What a player who buys as he goes has in each location, from its first level to its boss.
-constexpr struct {
-  int truck, firstUpgrades, lastUpgrades;
-} kOutfits[kLocationCount] = {{0, 0, 2}, {0, 2, 4}, {0, 4, 5}, {5, 2, 4}, {kTournamentTruck, 3, 5}, {5, 4, 5}};
+struct Outfit {
+  int truck;
+  int upgrades;
+  int ramParts;
+};
+
+/// What a player who buys as he goes has in each level. `playtest campaign` shows what he really has.
+Outfit outfitFor(const RacePlan& plan) {
+  constexpr struct {
+    int truck;
+    std::array<int, kLevelsPerLocation> upgrades;
+    int ramParts;
+  } kByLocation[kLocationCount] = {
+      {0, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1}, 0},
+      {0, {2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3}, 1},
+      {0, {3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2},
+      {0, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 4},
+      {kTournamentTruck, {4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5}, 0},
+      {1, {3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 5, 5}, 2},
+  };
+  const auto& usual = kByLocation[plan.location - 1];
+  const int upgrades = plan.upgrades.value_or(usual.upgrades[std::size_t(plan.level - 1)]);
+  return {plan.truck.value_or(usual.truck), upgrades, std::min(usual.ramParts, upgrades)};
+}
 
 /// A race in which the truck gains no ground for this long is given up.
 constexpr int kPatience = 20 * kFramesPerSecond;
@@ -30,18 +49,27 @@ RaceManager& race() {
   return *RaceManager::instance();
 }
 
-/// FNV-1a, a number at a time.
-void mix(std::uint64_t& hash, float value) { hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3; }
-
 } // namespace
 
+RacePlan planFor(int location, int level, const Arguments& arguments) {
+  const std::string aim = arguments.text("--aim", "place");
+  if (aim != "place" && aim != "mission")
+    throw Failure("the aim is place or mission");
+  return {.location = location,
+          .level = level,
+          .skill = skillNamed(arguments.text("--driver", "skilled")),
+          .aim = aim == "place" ? Aim::Place : Aim::Mission,
+          .truck = arguments.integer("--truck", 0, kTruckCount - 1),
+          .upgrades = arguments.integer("--upgrades", 0, kUpgradeLevels - 1)};
+}
+
 std::string prepareRace(Session& session, const RacePlan& plan) {
-  const auto [truck, first, last] = kOutfits[plan.location - 1];
-  const int upgrades = first + (last - first + 1) * (std::min(plan.level, kBossLevel) - 1) / kBossLevel;
+  const Outfit outfit = outfitFor(plan);
   playScript(session,
              fmt::format("given veteran\ngiven reached {} {}\ngiven truck {}\ngiven upgrades {}", plan.location,
-                         plan.level, plan.truck.value_or(truck), plan.upgrades.value_or(upgrades)),
+                         plan.level, outfit.truck, outfit.upgrades),
              "race");
+  std::fill_n(progress().Car().ramSkiner.begin(), outfit.ramParts, 1);
   ProgressManager::Levels& levels = progress().levels();
   levels.isTurnire = plan.location == kTournamentLocation;
   levels.Pack().Level() = {.isOpen = true};
@@ -57,8 +85,7 @@ void answerPrompts(Session& session) {
   }
 }
 
-void driveRace(Session& session, Skill skill, const Action& afterFrame, const std::function<bool()>& stop) {
-  Driver driver(skill);
+void driveRace(Session& session, Driver driver, const Action& afterFrame, const std::function<bool()>& stop) {
   float furthest = 0;
   for (int idleFrames = 0; state() != State::Finish && !(stop && stop()); ++idleFrames) {
     answerPrompts(session);
@@ -80,10 +107,9 @@ void driveRace(Session& session, Skill skill, const Action& afterFrame, const st
 
 void runRace(Session& session, const RacePlan& plan, Report& report, const Action& afterFrame) {
   session.start(prepareRace(session, plan));
-  std::uint64_t hash = 0xcbf29ce484222325;
-  driveRace(session, plan.skill, [&] {
-    mix(hash, race().car->position().x);
-    mix(hash, race().car->position().y);
+  RaceWatcher watcher;
+  driveRace(session, Driver(plan.skill, plan.aim), [&] {
+    watcher.look(race());
     if (afterFrame)
       afterFrame();
   });
@@ -94,7 +120,14 @@ void runRace(Session& session, const RacePlan& plan, Report& report, const Actio
   report["coins"] = race().coins;
   report["kills"] = race().enemiesKilled;
   report["flips"] = race().flipsCount;
-  report["hash"] = fmt::format("{:016x}", hash);
+  report["rams"] = race().enemiesRammed;
+  report["obstacles"] = race().obstaclesCrashed;
+  report["trucks"] = race().totalCars;
+  report["x"] = int(race().car->position().x);
+  const auto& level = race().levelData;
+  report["goal"] = fmt::format("{} {}", memberNames(level.mission)[std::size_t(level.mission)], level.target);
+  report["outfit"] = fmt::format("{}+{}", outfitFor(plan).truck, outfitFor(plan).upgrades);
+  watcher.addTo(report);
 }
 
 } // namespace rivet::playtest

@@ -26,7 +26,7 @@ const Step drive("drive", [](Session& session, Words& words) {
 
   const auto stopped = [toHint] { return offersRevive() || (toHint && world().time.scale == 0); };
   session.frame();
-  driveRace(session, skill, {}, stopped);
+  driveRace(session, Driver(skill), {}, stopped);
   playScript(session,
              offersRevive() ? "until visible revive/panel"
              : toHint       ? "until visible heading 1"

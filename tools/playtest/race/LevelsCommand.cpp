@@ -1,0 +1,122 @@
+#include "app/Tables.h"
+#include "playtest/race/Racing.h"
+
+#include <fmt/core.h>
+
+namespace rivet::playtest {
+namespace {
+
+constexpr int kMostSeeds = 50;
+
+void printHeading() {
+  fmt::print("level seed truck aim     end      place  time mission          won coins kills rams flips smashed "
+             "health company overtakes first_kill\n");
+}
+
+void printRow(const RacePlan& plan, std::uint64_t seed, const Report& run) {
+  fmt::print("{}-{:<3} {:4} ", plan.location, plan.level, seed);
+  if (run.contains("error"))
+    return fmt::print("FAULT: {}\n", run["error"].get<std::string>());
+  const auto number = [&](const char* key) { return run[key].get<int>(); };
+  fmt::print("{:5} {:7} {:8} {:3}/{} {:5.1f} {:16} {:3} {:5} {:5} {:4} {:5} {:7} {:5}% {:6}% {:9} {:10}\n",
+             run["outfit"].get<std::string>(), plan.aim == Aim::Mission ? "mission" : "place",
+             run["finished"] ? "finished" : fmt::format("x={}", number("x")), number("place"), number("trucks"),
+             run["seconds"].get<double>(), run["goal"].get<std::string>(), run["mission"] ? "yes" : "NO",
+             number("coins"), number("kills"), number("rams"), number("flips"), number("obstacles"), number("health"),
+             number("company"), number("overtakes"), number("first_kill"));
+  for (const Report& fault : run["faults"])
+    fmt::print("           FAULT: {}\n", fault.get<std::string>());
+}
+
+/// What the runs of one level have shown so far.
+struct Outcome {
+  RacePlan plan;
+  std::vector<std::tuple<RacePlan, std::uint64_t, Report>> runs = {};
+
+  int count(bool (*holds)(const Report&)) const {
+    return int(std::ranges::count_if(runs, [&](const auto& run) { return holds(std::get<Report>(run)); }));
+  }
+};
+
+bool finished(const Report& run) { return run.value("finished", false); }
+bool cameFirst(const Report& run) { return finished(run) && run["place"] == 1; }
+bool metMission(const Report& run) { return run.value("mission", false); }
+bool faulted(const Report& run) { return run.contains("error") || !run["faults"].empty(); }
+
+/// Races each of the levels with `seeds` seeds from `firstSeed` on.
+void race(const std::vector<Outcome*>& levels, SessionOptions options, std::uint64_t firstSeed, int seeds, Aim aim) {
+  const auto planOf = [&](std::size_t job) {
+    RacePlan plan = levels[job / std::size_t(seeds)]->plan;
+    plan.aim = aim;
+    return plan;
+  };
+  const auto seedOf = [&](std::size_t job) { return firstSeed + job % std::size_t(seeds); };
+  options.dataDir.clear();
+  const std::vector reports = runInParallel(levels.size() * std::size_t(seeds), [&](std::size_t job, Report& report) {
+    options.seed = seedOf(job);
+    Session session(options);
+    runRace(session, planOf(job), report);
+  });
+  for (std::size_t job = 0; job < reports.size(); ++job)
+    levels[job / std::size_t(seeds)]->runs.emplace_back(planOf(job), seedOf(job), reports[job]);
+}
+
+std::vector<Outcome*> lacking(std::vector<Outcome>& levels, bool (*success)(const Report&)) {
+  std::vector<Outcome*> found;
+  for (Outcome& level : levels)
+    if (level.count(success) == 0)
+      found.push_back(&level);
+  return found;
+}
+
+std::vector<Outcome> chosenLevels(const Arguments& arguments) {
+  const std::optional onlyLocation = arguments.integer("--location", 1, kLocationCount);
+  const std::optional onlyLevel = arguments.integer("--level", 1, kLevelsPerLocation);
+  std::vector<Outcome> levels;
+  for (int location = 1; location <= kLocationCount; ++location)
+    for (int level = 1; level <= kLevelsPerLocation; ++level)
+      if (onlyLocation.value_or(location) == location && onlyLevel.value_or(level) == level)
+        levels.push_back({planFor(location, level, arguments)});
+  return levels;
+}
+
+void run(const Arguments& arguments, Report& report) {
+  std::vector levels = chosenLevels(arguments);
+  const int seeds = arguments.integer("--seeds", 1, kMostSeeds).value_or(1);
+  const bool skilled = levels.front().plan.skill == Skill::Skilled;
+  const int retries = arguments.integer("--retries", 0, kMostSeeds).value_or(skilled ? 3 : 0);
+  const std::uint64_t seed = arguments.session.seed;
+
+  race(lacking(levels, finished), arguments.session, seed, seeds, Aim::Place);
+  for (int retry = 0; retry < retries; ++retry) {
+    race(lacking(levels, metMission), arguments.session, seed + std::uint64_t(retry), 1, Aim::Mission);
+    race(lacking(levels, cameFirst), arguments.session, seed + std::uint64_t(seeds + retry), 1, Aim::Place);
+  }
+
+  printHeading();
+  for (const Outcome& level : levels)
+    for (const auto& [plan, runSeed, result] : level.runs)
+      printRow(plan, runSeed, result);
+  const auto levelsThat = [&](bool (*holds)(const Report&)) { return levels.size() - lacking(levels, holds).size(); };
+  report["levels"] = levels.size();
+  report["finished"] = levelsThat(finished);
+  report["first"] = levelsThat(cameFirst);
+  report["missions"] = levelsThat(metMission);
+  report["faults"] = levelsThat(faulted);
+  if (levelsThat(faulted) > 0)
+    throw Failure("a truck is stuck, inside the ground or out of the world, or a race failed");
+}
+
+const Command
+    command("levels", "Drives every level, and counts those that were finished, won and whose mission was met",
+            {{"--location", "Only this location"},
+             {"--level", "Only this level of each location"},
+             {"--seeds", "Race each level with this many seeds"},
+             {"--retries", "Further races for a first place or a mission that is still open; 3 for the skilled"},
+             {"--truck", "0 to 5; by default the one that each level is meant for"},
+             {"--upgrades", "The level of every upgrade line, 0 to 5"},
+             {"--driver", "skilled (the default) or idle"}},
+            run);
+
+} // namespace
+} // namespace rivet::playtest
