@@ -200,7 +200,8 @@ void FortuneView::Checkout() {
 void FortuneView::UpdateTimers() {
   showWait(*btnFree, *txtFreeText, *txtFreeTimer, hasFreeSpin(), secondsToFreeSpin());
   showWait(*btnVideo, *txtVideoText, *txtVideoTimer, hasVideoSpin(), secondsToVideoSpin());
-  Freespins->setNumber(std::max(progress().game().freespins, hasFreeSpin() ? 1 : 0));
+  Freespins->object().setActive(hasFreeSpin());
+  Freespins->setNumber(std::max(progress().game().freespins, 1));
   btnBuy->setInteractable(progress().game().currency >= ticketPrice());
 }
 

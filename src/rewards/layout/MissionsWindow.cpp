@@ -70,7 +70,7 @@ void addDailyMissions(Object& side, NewMissionController& window) {
   Object& list = column(side, "missions", stretch(0, 72, 0, 0), 8);
   window.Day1 = addRow(list, "Day1", "EASY", kGreen, window);
   window.Day2 = addRow(list, "Day2", "MEDIUM", kGold, window);
-  window.Day3 = addRow(list, "Day3", "HARD", kRed, window);
+  window.Day3 = addRow(list, "Day3", "HARD", Color::hex(0xff9a88), window);
 }
 
 void addWeeklyPrize(Object& card, NewMissionController& window) {

@@ -15,10 +15,11 @@ constexpr Vec2 kHalf{190, 68};
 
 void addHalf(Object& card, const std::string& name, Place place, Tone lit, const Words& words, Handle<Object>& marker,
              Handle<Button>& choose) {
-  Button& chosen = button(card, "_objInactive" + name, place, lit, words, "icon_check");
+  Button& chosen = button(card, "_objInactive" + name, place, lit, words);
   chosen.setEnabled(false);
   marker = chosen.object();
   choose = button(card, "_btn" + name, place, Tone::Steel, words);
+  choose->face->color = Color::hex(0x8d94a6);
   choose->label->setColor(kPale);
 }
 

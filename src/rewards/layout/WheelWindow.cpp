@@ -159,7 +159,7 @@ void addOffers(Object& frame, FortuneView& view) {
   view.txtCoinsText = bought.button.label;
 
   for (const Offer& offer : {free, video, bought})
-    offer.blocker.get<Image>()->color = kBlack.withAlpha(0.35f);
+    offer.blocker.get<Image>()->color = kBlack.withAlpha(0.2f);
 }
 
 void buildWheelWindow(Object& root) {

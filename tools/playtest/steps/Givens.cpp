@@ -2,6 +2,7 @@
 #include "engine/storage/Dates.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/Script.h"
+#include "rewards/RateUs.h"
 
 // Steps that prepare the save that a run starts from.
 
@@ -95,6 +96,20 @@ void challenge(Words& words) {
                        .kilkist = words.integer(1, kMost)};
 }
 
+/// Of today's missions the first is paid, the second is ready to be, and the third has begun.
+void missions(Words& words) {
+  using enum ProgressManager::ForChalenges::MissionType;
+  ProgressManager::Settings& settings = progress().settings();
+  settings.resetMissions = true;
+  settings.TimerDaily = settings.TimerWeek = formatGeneralDate(world().now());
+  settings.CrystalCountHave = words.integer(0, kLargest);
+  settings.dailyChal = {{.MT = Cubki, .collectedCup = 9, .Completed = true, .revard = 300, .kilkist = 2},
+                        {.MT = Flips, .makeFlip = 99, .revard = 600, .kilkist = 5},
+                        {.MT = Coins, .collectedCoins = 60, .revard = 1000, .kilkist = 150}};
+}
+
+void ratingDue(Words&) { RateUs::SetPreviousSuccessLevelAndFirstWin(true); }
+
 template <void (*prepare)(Words&)> void given(Session& session, Words& words) {
   if (session.started())
     throw Failure("a save is prepared before the game starts");
@@ -107,6 +122,7 @@ const Step steps[] = {
     {"given truck", given<truck>, Step::Anytime},           {"given upgrades", given<upgrades>, Step::Anytime},
     {"given coins", given<coins>, Step::Anytime},           {"given fuel", given<fuel>, Step::Anytime},
     {"given controls", given<controls>, Step::Anytime},     {"given challenge", given<challenge>, Step::Anytime},
+    {"given missions", given<missions>, Step::Anytime},     {"given rating-due", given<ratingDue>, Step::Anytime},
     {"given preference", given<preference>, Step::Anytime},
 };
 
