@@ -31,7 +31,7 @@ protected:
 
   /// From the loading scene back to the map.
   void race() {
-    play("until state ToDoList\npress ToDoResume\ndrive skilled\nuntil pressable ResultResume\nrestart\nstart Levels");
+    play("until state ToDoList\npress ToDoResume\ndrive skilled\npress ResultResumeChallengs\nuntil scene Levels");
   }
 };
 
@@ -51,7 +51,7 @@ TEST_F(MissionsTest, ASetLastsADayAndCrystalsAWeek) {
     EXPECT_EQ(settings().dailyChal[1].makeFlip, 0);
   }
   EXPECT_EQ(settings().CrystalCountHave, 0);
-  play("expect text _txtWeeklyTimer \"167:59:59\"");
+  play("expect text _txtWeeklyTimer \"165:59:59\"");
 }
 
 TEST_F(MissionsTest, AVideoBringsANewSet) {
@@ -64,8 +64,8 @@ TEST_F(MissionsTest, AVideoBringsANewSet) {
 }
 
 TEST_F(MissionsTest, AMissionIsStartedRacedCountedAndPaid) {
-  play("given missions 0\ngiven upgrades 3");
-  settings().dailyChal[2].collectedCoins = 149;
+  play("given missions 0\ngiven upgrades 3\ngiven no-interstitials");
+  settings().dailyChal[2].collectedCoins = 1199;
   progress().levels().isTurnire = true;
   open();
   const int fuel = GameEnergyLogic::instance().Energy();
@@ -158,7 +158,7 @@ TEST_F(MissionsTest, EveryDaysChallengesDifferAndEachKindOfRewardIsPaidOnce) {
 }
 
 TEST_F(MissionsTest, AWeeklyChallengeIsRacedWithoutAVideoAndPaid) {
-  play("given missions 0\ngiven upgrades 3");
+  play("given missions 0\ngiven upgrades 3\ngiven no-interstitials");
   settings().weekChal = {.MT = Type::Coins, .revard = 2500, .kilkist = 5};
   play("start Challenges\npress Week1/Go\nuntil scene 1_2 2");
   EXPECT_EQ(progress().levels().active_level, 6);

@@ -15,6 +15,9 @@ using namespace ui;
 
 constexpr float kDailyWidth = 838;
 constexpr Vec2 kRow{kDailyWidth, 150};
+// Dark enough to read white figures on.
+constexpr Color kMissionBar = Color::hex(0x4fa82a);
+constexpr Color kCrystalBar = Color::hex(0x1f8fd0);
 
 /// "12 / 40" on a bar.
 void addFraction(Image& bar, Handle<Label>& have, std::string haveName, Handle<Label>& need, std::string needName) {
@@ -44,7 +47,7 @@ NewMissionItem& addRow(Object& list, std::string name, const Words& difficulty, 
 
   label(card, "difficulty", topLeft({240, 14}, {290, 26}), difficulty, kHeading.sized(20).coloured(color).left());
   item._txtCondition = label(card, "_txtCondition", topLeft({240, 40}, {290, 52}), verbatim(""), kBody.left());
-  item._sldProgres = progressBar(card, "_sldProgres", bottomLeft({238, 22}, {284, 32}));
+  item._sldProgres = progressBar(card, "_sldProgres", bottomLeft({238, 22}, {284, 32}), kMissionBar);
   addFraction(*item._sldProgres, item._txtProgressHave, "_txtProgressHave", item._txtProgressNeed, "_txtProgressNeed");
 
   Object& rewards = image(card, "rewards", right({182, 2}, {124, 108}), "ui_panel_inset").object();
@@ -83,7 +86,7 @@ void addWeeklyPrize(Object& card, NewMissionController& window) {
   window._txtWeeklyWin =
       amount(card, "_txtWeeklyWin", topBand(326, 46).inset(20, 0), "icon_coin", kNumber.coloured(kGold));
 
-  window._sldWeeklyProgress = progressBar(card, "_sldWeeklyProgress", bottom({12, 120}, {236, 36}), kBlue);
+  window._sldWeeklyProgress = progressBar(card, "_sldWeeklyProgress", bottom({12, 120}, {236, 36}), kCrystalBar);
   addFraction(*window._sldWeeklyProgress, window._txtHaveCrystal, "_txtHaveCrystal", window._txtNeedCrystal,
               "_txtNeedCrystal");
   image(card, "crystal", bottom({-108, 110}, {58, 58}), "icon_crystal");

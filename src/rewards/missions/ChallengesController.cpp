@@ -36,7 +36,7 @@ void ChallengesController::onEnable() {
   renewLong(*Month1, *Week1);
   ProgressManager::SaveAll();
   // The rows' animators begin anew as they are enabled, which is after this.
-  after(endOfFrame(), [this] { showRows(); });
+  after(nextFrame(), [this] { showRows(); });
 }
 
 void ChallengesController::renewDaily() {

@@ -105,7 +105,7 @@ void missions(Words& words) {
   settings.CrystalCountHave = words.integer(0, kLargest);
   settings.dailyChal = {{.MT = Cubki, .collectedCup = 9, .Completed = true, .revard = 300, .kilkist = 2},
                         {.MT = Flips, .makeFlip = 99, .revard = 600, .kilkist = 5},
-                        {.MT = Coins, .collectedCoins = 60, .revard = 1000, .kilkist = 150}};
+                        {.MT = Coins, .collectedCoins = 500, .revard = 1000, .kilkist = 1200}};
 }
 
 void ratingDue(Words&) { RateUs::SetPreviousSuccessLevelAndFirstWin(true); }
