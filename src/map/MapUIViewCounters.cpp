@@ -3,12 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Dates.h"
 #include "engine/text/Translations.h"
 #include "engine/ui/Kit.h"
 #include "map/MapUIView.h"
+#include "map/SpinCountdown.h"
 #include "map/Trophies.h"
-#include "rewards/FortuneView.h"
 #include "vehicle/Upgrades.h"
 
 #include <fmt/core.h>
@@ -108,10 +107,9 @@ void MapUIView::showRefill() {
 
 Routine MapUIView::countDownToSpin() {
   for (;;) {
-    const double wait = FortuneView::minTimeToFreeOrVideoSpin();
-    const bool ready = wait <= 0 || progress().game().freespins > 0;
-    _txtTimerFortune->setText(ready ? translate("SPIN") : formatSeconds(wait, "HH:mm:ss"));
-    _animDice->setFlag(ui::kOnFlag, ready);
+    const std::optional<std::string> wait = timeToNextSpin();
+    _txtTimerFortune->setText(wait.value_or(translate("SPIN")));
+    _animDice->setFlag(ui::kOnFlag, !wait);
     co_await nextFrame();
   }
 }

@@ -18,7 +18,7 @@ constexpr int kCoinsForVideo = 150;
 constexpr int kFuelForVideo = 5;
 constexpr Vec2 kTileSize{156, 96};
 constexpr float kTileGap = 10;
-constexpr Vec2 kSideButtonSize{76, 76};
+constexpr Vec2 kSideButtonSize{68, 68};
 
 Clip wiggle(Object& icon) {
   return Clip()
@@ -74,10 +74,11 @@ Object& addBottomBar(Object& root, MapUIView& frame) {
 }
 
 void addLeftBar(Object& root, MapUIView& frame) {
-  Object& slider = box(root, "leftBar", topLeft({14, kTopBarHeight + 12}, {kSideButtonSize.x, 340}));
-  Object& bar = column(slider, "bar", stretch(), 8);
-  bar.get<Layout>()->gravity = {0.5f, 1};
-  frame._animBotomFuncLeft = slideIn(slider, bar, {-120, 0});
+  // A rail that reaches under the top bar and off the screen's edge, so that it reads as part of the frame.
+  Object& slider = box(root, "leftBar", topLeft({-40, kTopBarHeight - 30}, {126, 350}));
+  Object& rail = panel(slider, "bar", stretch(), "ui_panel_inset");
+  Object& bar = column(rail, "buttons", stretch(40, 30, 4, 4), 8);
+  frame._animBotomFuncLeft = slideIn(slider, rail, {-120, 0});
   const auto add = [&bar](std::string name, std::string icon) -> Button& {
     return iconButton(bar, std::move(name), sized(kSideButtonSize), Tone::Steel, std::move(icon));
   };
@@ -89,8 +90,8 @@ void addLeftBar(Object& root, MapUIView& frame) {
 
 Button& addVideoButton(Object& group, MapUIView& frame, std::string name, const std::string& picture, int reward) {
   Button& video =
-      tile(group, std::move(name), {96, 88}, "ui_button_steel", picture, verbatim(fmt::format("+{}", reward)));
-  video.label->setColor(kGold);
+      tile(group, std::move(name), {96, 88}, "ui_button_amber", picture, verbatim(fmt::format("+{}", reward)));
+
   video.object().add<PushBtn>();
   Object& icon = video.icon->object();
   frame._listAnimsIcons.push_back(icon.add<ClipPlayer>().addClip("wiggle", wiggle(icon)));

@@ -141,7 +141,7 @@ void addClouds(Object& scroll, Object& content, const MapPlan& plan) {
   constexpr float kRate = 1.3f;
   constexpr float kSpacing = 610;
   constexpr int kShapes = 3;
-  constexpr std::array kHeights{262.0f, -250.0f, 380.0f, 240.0f, -410.0f};
+  constexpr std::array kHeights{292.0f, -262.0f, 370.0f, 280.0f, -330.0f};
   Object& layer = box(scroll, "clouds", leftBand(0, 0));
   auto& parallax = layer.add<LevelGalleryCloud>();
   parallax.scrollContent = content;
@@ -149,7 +149,7 @@ void addClouds(Object& scroll, Object& content, const MapPlan& plan) {
   for (int i = 0; float(i) * kSpacing < plan.length() * kRate; ++i) {
     Image& cloud = standing(layer, "cloud", fmt::format("map_cloud_{}", i % kShapes),
                             {(float(i) + 0.9f) * kSpacing, kHeights[std::size_t(i) % kHeights.size()]});
-    cloud.color.a = 0.85f;
+    cloud.color.a = 0.8f;
     const float seconds = 36 + 7 * float(i % 4);
     const Vec2 drift{i % 2 ? 220 : -220, 0};
     animate(cloud.object(),

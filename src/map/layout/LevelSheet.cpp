@@ -9,10 +9,13 @@ using namespace ui;
 
 constexpr float kLeftWidth = 520;
 constexpr float kButtonHeight = 96;
+/// Sets the workshop back behind the truck.
+constexpr Color kDimmed = Color::hex(0x9aa0b8);
 
 LevelSheet::Goal addGoal(Object& parent, const std::string& name, float gap, const char* icon) {
   Object& line = panel(parent, name + "_row", bottomBand(gap, 72), "ui_card");
   Object& won = image(line, "won", right({14, 0}, {44, 44}), "icon_check").object();
+  won.setActive(false);
   return {image(line, "icon", left({14, 0}, {54, 54}), icon),
           label(line, name, stretch(80, 6, 62, 6), {}, kBody.left()), won};
 }
@@ -34,9 +37,15 @@ LevelSheet::LevelSheet(Object& body) {
   stage = panel(truck, "stage", stretch(0, 0, 0, kButtonHeight + 14), "ui_panel_inset");
   Object& inside = box(*stage, "inside", stretch(5));
   inside.add<Mask>();
-  image(inside, "garage", bottom({0, -180}, {1260, 720}), "garage_backdrop");
+  image(inside, "garage", bottom({0, -180}, {1260, 720}), "garage_backdrop", kDimmed);
   truckPlace = bottomBand(32, 350).inset(5, 0);
   buttons = row(truck, "buttons", bottomBand(0, kButtonHeight), 14);
+}
+
+Button& LevelSheet::addSideButton(std::string name, const char* textKey, std::string icon) const {
+  Button& side = button(*buttons, std::move(name), sized({230, kButtonHeight}), Tone::Blue, textKey, std::move(icon));
+  side.label->style.size = 28;
+  return side;
 }
 
 Button& LevelSheet::addRaceButton(std::string name, bool forVideo) const {

@@ -7,12 +7,14 @@ namespace rivet {
 
 // The parts of the map's scenes that are built in one file and used in another.
 
+class GalleryCanvasViewWindows;
 class MapUIView;
 
 /// The caption, the back button and the counters. They are all of the frame that a race has.
 void buildTopBar(Object& root, MapUIView& frame, bool onMap);
 ui::Label& buildCoinCounter(Object& parent, std::string name);
 ui::Label& buildFuelCounter(Object& parent, std::string name);
+ui::Button& buildPlusButton(ui::Label& counter, std::string name);
 
 /// Returns the bottom bar.
 Object& buildButtonBars(Object& root, MapUIView& frame);
@@ -21,6 +23,9 @@ void buildDefeatOffer(Object& overlay, MapUIView& frame);
 
 void buildBriefing(Object& root, MapUIView& frame);
 void buildMapTutorial(Object& root, MapUIView& frame, std::vector<Handle<Object>> distractions);
+
+/// The windows layer's panels, all hidden. `scene` takes what belongs to the world and not to the interface.
+void buildLayerPanels(Object& root, Object& scene, GalleryCanvasViewWindows& layer);
 
 /// The six cards in the map's order; the result is in the order of the locations' numbers.
 std::vector<NewLocationController::LocationView> buildLocationCards(Object& parent);
@@ -47,6 +52,7 @@ struct LevelSheet {
   Handle<Object> buttons;
 
   explicit LevelSheet(Object& body);
+  ui::Button& addSideButton(std::string name, const char* textKey, std::string icon) const;
   /// The race button, with the fuel that it costs, or the one for a video.
   ui::Button& addRaceButton(std::string name, bool forVideo) const;
 };

@@ -17,11 +17,6 @@ const Place kFuelPlace = topRight({290, 13}, {170, kCounterHeight});
 
 void setAlpha(Group& group, float alpha) { group.alpha = alpha; }
 
-Button& addPlusButton(Label& counter, std::string name) {
-  return iconButton(*counter.object().parent(), std::move(name), at({1, 0.5f}, {-12, -1}, {56, 58}), Tone::Green,
-                    "icon_plus");
-}
-
 Animator& addCountingPulse(Label& counter) {
   Object& icon = *counter.object().parent()->child("icon");
   return icon.add<Animator>()
@@ -47,7 +42,7 @@ void addBalances(Object& bar, MapUIView& frame) {
   Label& coins = buildCoinCounter(bar, "_txtCoins");
   frame._txtCoins = coins;
   frame._obj2DCoin = coins.object().parent();
-  frame._btnPremiumShopC = addPlusButton(coins, "_btnPremiumShopC");
+  frame._btnPremiumShopC = buildPlusButton(coins, "_btnPremiumShopC");
   frame._animCoins = addCountingPulse(coins);
 
   Label& fuel = buildFuelCounter(bar, "_txtFuel");
@@ -56,7 +51,7 @@ void addBalances(Object& bar, MapUIView& frame) {
   frame._obj2DFuel = pill;
   frame._objInfinityFuel = image(pill, "_objInfinityFuel", centre({4, 0}, {48, 48}), "icon_infinity").object();
   frame._imgFill = progressBar(pill, "_imgFill", bottom({4, -8}, {76, 16}), kAmber);
-  frame._btnPremiumShopF = addPlusButton(fuel, "_btnPremiumShopF");
+  frame._btnPremiumShopF = buildPlusButton(fuel, "_btnPremiumShopF");
   frame._animFuel = addCountingPulse(fuel);
   frame._animMinusFuel = addFuelDrop(pill);
 }
@@ -79,6 +74,11 @@ Label& buildCoinCounter(Object& parent, std::string name) {
 
 Label& buildFuelCounter(Object& parent, std::string name) {
   return balanceCounter(parent, std::move(name), kFuelPlace, "icon_fuel");
+}
+
+Button& buildPlusButton(Label& counter, std::string name) {
+  return iconButton(*counter.object().parent(), std::move(name), at({1, 0.5f}, {-12, -1}, {56, 58}), Tone::Green,
+                    "icon_plus");
 }
 
 void buildTopBar(Object& root, MapUIView& frame, bool onMap) {

@@ -20,8 +20,8 @@ Button& addArrow(Object& stage, std::string name, Place place, const char* icon,
   return arrow;
 }
 
-void addFuelCan(Object& stage) {
-  Object& plate = image(stage, "fuelCan", topRight({12, 12}, {150, 52}), "hud_plate").object();
+void addFuelCan(Object& nameplate) {
+  Object& plate = box(nameplate, "fuelCan", right({8, 0}, {150, 52}));
   auto& can = plate.add<ItemRestorFuel>();
   const Place picture = left({4, 0}, {48, 48});
   const Place words = stretch(52, 6, 10, 6);
@@ -61,15 +61,15 @@ void buildBriefing(Object& root, MapUIView& frame) {
   addTint(root, *sheet.banner);
 
   Object& stage = *sheet.stage;
+  Object& nameplate = image(stage, "nameplate", topBand(0, 64), "ui_card").object();
   showroomView(stage, "showroom", sheet.truckPlace);
   briefing.truckName =
-      label(stage, "truckName", topLeft({22, 14}, {340, 48}), {}, kTitle.sized(38).coloured(kGold).left());
-  addFuelCan(stage);
+      label(nameplate, "truckName", stretch(24, 8, 170, 10), {}, kTitle.sized(34).coloured(kGold).left());
+  addFuelCan(nameplate);
   briefing._btnLeft = addArrow(stage, "_btnLeft", left({8, -20}, {64, 84}), "icon_arrow_left", Key::Left);
   briefing._btnRight = addArrow(stage, "_btnRight", right({8, -20}, {64, 84}), "icon_arrow_right", Key::Right);
 
-  briefing._btnGarage = button(*sheet.buttons, "_btnGarage", sized({230, 96}), Tone::Blue, "GARAGE", "icon_wrench");
-  briefing._btnGarage->label->style.size = 28;
+  briefing._btnGarage = sheet.addSideButton("_btnGarage", "GARAGE", "icon_wrench");
   briefing._objNotifi = badge(briefing._btnGarage->object(), "_objNotifi").object();
   briefing._btnRace = sheet.addRaceButton("_btnRace", false);
   briefing._btnRaceADS = sheet.addRaceButton("_btnRaceADS", true);
