@@ -1,0 +1,73 @@
+#include "MapTest.h"
+
+
+#include <fmt/core.h>
+
+namespace rivet {
+namespace {
+
+using Briefing = MapTest;
+
+TEST_F(Briefing, TakesFuelOnceAndCannotBeLeftOnceItIsPaid) {
+  play("given fuel 20");
+  openMap();
+  play(R"(tap level_1_2
+          until visible _btnRace
+          tap _btnRace
+          tap _btnRace
+          key Return
+          key Escape
+          tap _btnGarage
+          tap _btnPremiumShopC
+          expect text _txtFuel "15"
+          expect pressable _newBriefing/_btnRace
+          until scene 1_2 3)");
+  EXPECT_EQ(fuel(), 15);
+}
+
+TEST_F(Briefing, WithoutFuelOpensTheShopAndTakesNothing) {
+  play("given fuel 4");
+  openMap();
+  play("tap level_1_2\n press _btnRace\n until visible _btnFuelCategory 2\n wait 2\n expect scene Levels");
+  EXPECT_EQ(fuel(), 4);
+}
+
+TEST_F(Briefing, TheArrowsGoRoundTheOwnedTrucks) {
+  play("given truck 5\n given truck 2\n given truck 0");
+  openMap();
+  play("tap level_1_2\n until visible _btnLeft");
+  for (const auto& [arrow, truck] : {std::pair{"_btnLeft", 5}, {"_btnRight", 0}, {"_btnRight", 2}}) {
+    play(fmt::format("tap {}", arrow));
+    EXPECT_EQ(game().activeCar, truck);
+    EXPECT_EQ(game().RealActiveCar, truck);
+  }
+}
+
+TEST_F(Briefing, TheTournamentNeedsAVideoWatchedToItsEnd) {
+  play("given reached 5 1\n given fuel 20");
+  openMap();
+  play(R"(tap level_5_1
+          press _btnRaceADS
+          press video_ad/btnClose
+          wait 2
+          expect pressable _btnRaceADS
+          tap _btnRaceADS
+          until scene 5_1 10)");
+  EXPECT_EQ(fuel(), 20);
+  EXPECT_EQ(game().activeCar, kTournamentTruck);
+}
+
+TEST_F(Briefing, TheMapComesBackAfterTheNoVideoPopUp) {
+  play("given reached 5 1\n given no-videos");
+  openMap();
+  play(R"(tap level_5_1
+          press _btnRaceADS
+          until visible "No video"
+          key Escape
+          wait 1
+          expect pressable level_5_1
+          expect pressable _btnSettings)");
+}
+
+} // namespace
+} // namespace rivet

@@ -1,0 +1,91 @@
+#include "MapTest.h"
+
+#include "engine/core/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "map/Trophies.h"
+#include "map/levels/CellContainer.h"
+#include "map/levels/GalleryCanvasView.h"
+
+#include <fmt/core.h>
+
+namespace rivet {
+namespace {
+
+using LevelMap = MapTest;
+
+TEST_F(LevelMap, ScrollingToAnyLevelLeavesItFreeToBeTappedOnEveryShapeOfScreen) {
+  play("given reached 1 5");
+  openMap();
+  auto& map = *findComponent<GalleryCanvasView>();
+  for (const IVec2 screen : {IVec2{1280, 720}, IVec2{1024, 768}, IVec2{2560, 1080}}) {
+    world().screenSize = screen;
+    for (int location = 1; location <= kLocationCount; ++location)
+      for (int level = 1; level <= kLevelsPerLocation; ++level) {
+        map.AutoScroll(location, level);
+        CellContainer* cell = map.cell(location, level);
+        EXPECT_EQ(ui::controlAt(ui::screenPosition(cell->object())), cell) << cell->object().name << " " << screen.x;
+      }
+  }
+}
+
+TEST_F(LevelMap, AFingerThatSlidesSelectsNothing) {
+  openMap();
+  const Vec2 cell = ui::toPixel(ui::screenPosition(*findObject("level_1_1")));
+  session.drag(cell, cell + Vec2{6, 0});
+  play("wait 0.5\n expect hidden _btnRace");
+  session.drag(cell, cell + Vec2{4, 0});
+  play("until visible _btnRace 1\n expect text _txtBriefing \"Level 1\"");
+  EXPECT_EQ(levels().active_level, 1);
+}
+
+TEST_F(LevelMap, TwoQuickTapsOpenOnePanel) {
+  openMap();
+  play("tap level_1_2\n tap level_1_3\n wait 1\n expect pressable _btnRace\n expect hidden _btnByuLocation");
+}
+
+TEST_F(LevelMap, TheCountersLeaveOutTheLastArenaButALocationsCardDoesNot) {
+  for (int level = 1; level <= kLevelsPerLocation; ++level)
+    levels().Pack(3).Level(level).isMissionWin = levels().Pack(3).Level(level).isFirstPlace = true;
+  openMap();
+  play(R"(expect text _txtStars "12/72"
+          expect text _txtCups "13/72")");
+  EXPECT_EQ(Trophies::ofLocation(3).percentOfLocation(), 100);
+  EXPECT_EQ(Trophies::ofLocation(1).percentOfLocation(), 3);
+}
+
+TEST_F(LevelMap, TheTournamentOpensOnceAndLendsItsTruck) {
+  play("given truck 1\n given reached 2 4");
+  game().TurnireShowed = false;
+  levels().Pack(5) = {};
+  openMap();
+  play("press POEHALI\n until visible _btnRaceADS");
+  play(R"(expect text _txtBriefing "Level 46"
+          expect text truckName "Defender"
+          expect hidden _btnRace
+          expect hidden _btnLeft)");
+  EXPECT_TRUE(levels().isTurnire);
+  EXPECT_EQ(game().RealActiveCar, 1);
+
+  play("key Escape\n press level_5_2\n until visible _btnByuLocation");
+  EXPECT_FALSE(levels().isTurnire);
+  EXPECT_EQ(game().activeCar, 1);
+
+  crash();
+  openMap();
+  play("expect hidden POEHALI\n press level_5_1\n until visible _btnRaceADS");
+}
+
+TEST_F(LevelMap, WinningTheTournamentGivesItsTruckOnce) {
+  play("given reached 5 10");
+  openMap();
+  play("expect visible pane_unlock_defender/btnOk\n key Escape\n wait 0.6\n expect hidden btnOk\n expect hidden _btnYes");
+  crash();
+  EXPECT_TRUE(game().boughtCars[kTournamentTruck]);
+  openMap();
+  play("expect hidden btnOk\n expect visible previewDefenderUnLocked\n press level_5_10\n until visible _btnRaceADS");
+  EXPECT_FALSE(levels().isTurnire);
+  EXPECT_EQ(game().activeCar, 0);
+}
+
+} // namespace
+} // namespace rivet
