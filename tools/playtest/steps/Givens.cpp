@@ -51,6 +51,18 @@ void veteran(Words&) {
   preferences().setInteger("daysRunning", 1);
 }
 
+void newcomer(Words& words) {
+  veteran(words);
+  progress().tutorial().p_tutorShop = 0;
+}
+
+void won(Words& words) {
+  const int location = words.integer(1, kLocationCount);
+  complete(progress().levels().Pack(location), words.integer(1, kLevelsPerLocation));
+}
+
+void defeat(Words&) { progress().game().loseBoss = true; }
+
 void truck(Words& words) {
   auto& game = progress().game();
   game.activeCar = game.RealActiveCar = words.integer(0, kTruckCount - 1);
@@ -118,12 +130,20 @@ template <void (*prepare)(Words&)> void given(Session& session, Words& words) {
 }
 
 const Step steps[] = {
-    {"given veteran", given<veteran>, Step::Anytime},       {"given reached", given<reached>, Step::Anytime},
-    {"given truck", given<truck>, Step::Anytime},           {"given upgrades", given<upgrades>, Step::Anytime},
-    {"given coins", given<coins>, Step::Anytime},           {"given fuel", given<fuel>, Step::Anytime},
-    {"given controls", given<controls>, Step::Anytime},     {"given challenge", given<challenge>, Step::Anytime},
-    {"given missions", given<missions>, Step::Anytime},     {"given rating-due", given<ratingDue>, Step::Anytime},
+    {"given veteran", given<veteran>, Step::Anytime},
+    {"given reached", given<reached>, Step::Anytime},
+    {"given truck", given<truck>, Step::Anytime},
+    {"given upgrades", given<upgrades>, Step::Anytime},
+    {"given coins", given<coins>, Step::Anytime},
+    {"given fuel", given<fuel>, Step::Anytime},
+    {"given controls", given<controls>, Step::Anytime},
+    {"given challenge", given<challenge>, Step::Anytime},
+    {"given missions", given<missions>, Step::Anytime},
+    {"given rating-due", given<ratingDue>, Step::Anytime},
     {"given preference", given<preference>, Step::Anytime},
+    {"given newcomer", given<newcomer>, Step::Anytime},
+    {"given won", given<won>, Step::Anytime},
+    {"given defeat", given<defeat>, Step::Anytime},
 };
 
 } // namespace
