@@ -23,7 +23,7 @@ TEST_F(Offers, ALockedLevelSellsItsLocationOrEverything) {
   EXPECT_FALSE(levels().Pack(3).isOpen);
 
   openMap();
-  play("wheel 640 400 -12\n wait 1\n tap level_3_4\n press _btnByuAllLocation");
+  play("wheel 640 400 -14\n wait 1\n tap level_3_4\n press _btnByuAllLocation");
   confirmPurchase();
   play("tap pane_congratulations_buy_levels/btnOk\n press level_3_4\n until visible _btnRace 1");
   EXPECT_TRUE(levels().Pack(5).Level(13).isOpen);

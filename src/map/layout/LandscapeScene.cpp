@@ -19,7 +19,7 @@ namespace {
 using namespace ui;
 
 constexpr Vec2 kCellSize{116, 110};
-constexpr Color kSilhouette = Color::hex(0x2c3048);
+constexpr Color kSilhouette = Color::hex(0x4a5070);
 /// Friends' scores reach this far.
 constexpr int kLastLocationWithFriends = 4;
 
@@ -129,7 +129,7 @@ void addTrucks(Object& content, const MapPlan& plan, GalleryCanvasView& view) {
   view.previewDefenderUnLocked = addPreview(content, "previewDefenderUnLocked", defender, kTournamentTruck, true);
 
   view.playerTruck = hidden(box(content, "playerTruck", sized(kCellSize)));
-  Object& truck = showroomView(*view.playerTruck, "truck", centre({0, 80}, {195, 130}));
+  Object& truck = showroomView(*view.playerTruck, "truck", centre({0, 72}, {174, 116}));
   animate(truck, Clip()
                      .position(truck, {{0, {0, 0}}, {0.16f, {0, 12}, Ease::Out}, {0.6f, {0, 0}, Ease::OutBounce}})
                      .lasting(2.2f)

@@ -48,7 +48,9 @@ MapUIView& buildFrame(Object& root) {
   frame._objParrentOverlay = overlay;
   buildLimitedOffer(root, bottomBar, overlay);
   buildDefeatOffer(overlay, frame);
-  buildMapTutorial(root, frame, {bottomBar, frame._animBotomFuncLeft->object().child("bar"), overlay});
+  buildMapTutorial(root, frame,
+                   {bottomBar, frame._animBotomFuncLeft->object().child("bar"), overlay,
+                    frame._btnPremiumShopC->object(), frame._btnPremiumShopF->object()});
   return frame;
 }
 

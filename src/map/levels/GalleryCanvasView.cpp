@@ -107,7 +107,7 @@ void GalleryCanvasView::AutoScroll(int pack, int level) {
 void GalleryCanvasView::onLateUpdate() {
   CellContainer* active = cell(progress().levels().active_pack, progress().levels().active_level);
   // The panels show the same truck, and a garage's hops are not for the map.
-  playerTruck->setActive(active && !progress().settings().OpenWindow);
+  playerTruck->setActive(active && active->running() && !progress().settings().OpenWindow);
   if (!active || active == truckCell_)
     return;
   if (truckCell_)

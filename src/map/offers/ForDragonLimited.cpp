@@ -25,7 +25,10 @@ bool hasBeenLosing() {
   return progress().game().loseBoss || progress().game().losePodryad == losses;
 }
 
-int offeredCoins() { return PremiumShopConfig::instance().Coins.back().CountAdd; }
+int offeredCoins() {
+  const auto& packs = PremiumShopConfig::instance().Coins;
+  return packs.empty() ? 0 : packs.back().CountAdd;
+}
 
 } // namespace
 
