@@ -72,8 +72,6 @@ void MapUIView::onEnable() {
   start(countDownToSpin());
   start(drawAttention());
   _objMissionAvalibl->setActive(CheckMission());
-  for (int truck = 0; truck < std::ssize(Cars); ++truck)
-    SpawnCar(truck);
   showActiveTruck();
 }
 
@@ -273,10 +271,11 @@ void MapUIView::SpawnCar(int _carNum) {
 }
 
 Car2DController& MapUIView::showActiveTruck() {
-  const auto active = std::size_t(progress().game().activeCar);
-  for (std::size_t truck = 0; truck < Cars.size(); ++truck)
-    Cars[truck]->setActive(truck == active);
-  return *CarsController.at(active);
+  const int active = progress().game().activeCar;
+  for (int truck = 0; Object * stand : Cars)
+    stand->setActive(truck++ == active);
+  SpawnCar(active);
+  return *CarsController[std::size_t(active)];
 }
 
 } // namespace rivet

@@ -49,7 +49,8 @@ public:
   Handle<NewBriefingWindow> _newBriefing;
   Handle<ForMapBtnVideo> _forMapBtnVideo;
 
-  /// The showroom trucks by truck index. See `showroomView` for putting them on the screen.
+  /// The showroom's stands and their trucks by truck index; a truck is there once it has been shown.
+  /// See `showroomView` for putting them on the screen.
   std::vector<Handle<Object>> Cars;
   std::vector<Handle<Car2DController>> CarsController;
 
@@ -102,8 +103,9 @@ public:
 
   // Showroom
 
+  /// Builds the truck on first use, when its stand must be active, and dresses it as upgraded.
   void SpawnCar(int _carNum);
-  /// Hides every truck but the active one, and returns that.
+  /// Hides every truck but the active one, which it dresses and returns.
   Car2DController& showActiveTruck();
 
 private:

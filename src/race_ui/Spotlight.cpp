@@ -18,7 +18,10 @@ void Spotlight::shineOn(Object& control) {
 }
 
 void Spotlight::onLateUpdate() {
-  const Rect lit = ui::spotOf(*control_).bounds();
+  // The control may have slid away with its panel; the player must still be able to go on.
+  const Rect control = ui::spotOf(*control_).bounds();
+  const Vec2 reach = (ui::screenSize() - control.size()) / 2.0f;
+  const Rect lit = Rect::around(glm::clamp(control.centre(), -reach, reach), control.size());
   window->get<ui::Box>()->place = ui::centre(lit.centre(), lit.size() + 2 * kMargin);
   const Vec2 size = ui::spotOf(*bubble).size;
   const float side = lit.centre().x < 0 ? 1 : -1;

@@ -1,6 +1,5 @@
 #include "MapTest.h"
 
-
 #include <fmt/core.h>
 
 namespace rivet {
@@ -44,6 +43,7 @@ TEST_F(Briefing, TheArrowsGoRoundTheOwnedTrucks) {
 }
 
 TEST_F(Briefing, TheTournamentNeedsAVideoWatchedToItsEnd) {
+  needScene("5_1");
   play("given reached 5 1\n given fuel 20");
   openMap();
   play(R"(tap level_5_1

@@ -2,6 +2,7 @@
 
 #include "app/GameEnergyLogic.h"
 #include "app/ProgressManager.h"
+#include "engine/core/Catalogue.h"
 #include "support/PlayTest.h"
 
 namespace rivet {
@@ -18,6 +19,12 @@ protected:
   void crash() { play("kill"); }
   void confirmPurchase() { play("press store_sheet/btnConfirm\n until hidden store_sheet\n wait 1.2"); }
   void watchVideo() { play("until visible video_ad\n until hidden video_ad\n wait 0.3"); }
+
+  /// For tests that ask only which race is loaded, whether or not its track is there.
+  static void needScene(const std::string& name) {
+    if (!findScene(name))
+      registerScene(name, [](Object&) {});
+  }
 
   static ProgressManager::Game& game() { return progress().game(); }
   static ProgressManager::Levels& levels() { return progress().levels(); }

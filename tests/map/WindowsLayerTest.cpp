@@ -56,6 +56,7 @@ TEST_F(WindowsLayer, TheGoalPanelStartsARaceForFuel) {
 }
 
 TEST_F(WindowsLayer, TheTournamentListStartsARaceForNothing) {
+  needScene("5_1");
   play("given fuel 20\n start LevelsViewCanvasWindows\n press TurnireButton\n press levels/0\n until scene 5_1 3");
   EXPECT_EQ(fuel(), 20);
   EXPECT_EQ(game().activeCar, kTournamentTruck);

@@ -60,6 +60,9 @@ void buildMapTutorial(Object& root, MapUIView& frame, std::vector<Handle<Object>
   Object& cell = tutorial._btnLvl->object();
   standing(cell, "face", "map_cell_open");
   label(cell, "number", centre({0, 1}, {72, 44}), verbatim("2"), kNumber.sized(36));
+  // It has a face of its own, because the shop covers the garage when the armour was too dear.
+  Object& race = image(tutorial._btnRace->object(), "face", stretch(14), "ui_button_green").object();
+  label(race, "label", stretch(14, 8, 14, 16), "RACE", kHeading.sized(38));
   // Lit copies of the frame's counters, so that the gift and its spending are seen.
   tutorial._txtCoin = buildCoinCounter(layer, "_txtCoin");
   tutorial._txtFuel = buildFuelCounter(layer, "_txtFuel");
