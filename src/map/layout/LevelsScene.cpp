@@ -57,7 +57,6 @@ MapUIView& buildFrame(Object& root) {
 void buildLevels(Object& scene) {
   Object& fade = canvas(scene, "LevelGalleryModel", kFadeOrder);
   fade.add<LevelGalleryModel>().alpha = image(fade, "alpha", stretch(), {}, kBlack);
-  // Made first, so that its trucks find their ground.
   Object& showroom = scene.addChild("Showroom");
   buildShowroom(showroom, buildFrame(canvas(scene, "MapUIView", kFrameOrder)));
 }

@@ -4,7 +4,6 @@
 #include "app/GameManager.h"
 #include "app/LevelNames.h"
 #include "app/ProgressManager.h"
-#include "app/Utilities.h"
 #include "app/config/Config.h"
 #include "app/config/PriceConfig.h"
 #include "engine/animation/Clip.h"
@@ -12,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "garage/InAppManager.h"
+#include "garage/rules/Goods.h"
 #include "map/MapUIView.h"
 #include "map/Trophies.h"
 #include "map/levels/GalleryCanvasView.h"
@@ -19,7 +19,6 @@
 #include "race_ui/NewBriefingWindow.h"
 #include "rewards/DailyBonus.h"
 #include "rewards/DailyBonusCanvasModel.h"
-#include "services/AnalyticsManager.h"
 #include "services/cloud/GameCenterWrapper.h"
 
 namespace rivet {
@@ -153,7 +152,7 @@ void LevelGalleryModel::OpenLocation(int loc) {
 
 void LevelGalleryModel::finishLevelPurchase() {
   ProgressManager::SaveAll();
-  AnalyticsManager::LogEvent("premium shop", "levels", Utilities::LastAvailableLevelGlobalString());
+  reportPurchase("levels");
   RefreshLevelsIcon();
 }
 

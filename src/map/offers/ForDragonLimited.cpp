@@ -1,13 +1,12 @@
 #include "map/offers/ForDragonLimited.h"
 
 #include "app/ProgressManager.h"
-#include "app/Utilities.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Kit.h"
 #include "garage/InAppManager.h"
+#include "garage/rules/Goods.h"
 #include "garage/shop/PremiumShopConfig.h"
 #include "map/MapUIView.h"
-#include "services/AnalyticsManager.h"
 #include "vehicle/Upgrades.h"
 
 namespace rivet {
@@ -50,7 +49,7 @@ void ForDragonLimited::onEnable() {
 
 Object* ForDragonLimited::chooseOffer() {
   auto& settings = progress().settings();
-  const bool hasDragon = progress().game().boughtCars[kDragonTruck];
+  const bool hasDragon = ownsTruck(kDragonTruck);
   if (!hasBeenLosing() || (hasDragon && settings.BuyedCoinSpecial))
     return nullptr;
   const bool coinsTurn = hasDragon || settings.ShowCoinSpecial == kDragonTurns;
@@ -84,10 +83,9 @@ void ForDragonLimited::buyClic2() {
 }
 
 void ForDragonLimited::finishPurchase(const std::string& what, Object& offer) {
-  AnalyticsManager::LogEvent("premium shop", what, Utilities::LastAvailableLevelGlobalString());
-  progress().review().atLeastOnePurchase = true;
+  reportPurchase(what);
   progress().settings().OpenWindow = false;
-  ProgressManager::SaveAll();
+  settlePurchase();
   offer.setActive(false);
 }
 

@@ -2,13 +2,12 @@
 
 #include "app/Audio.h"
 #include "app/ProgressManager.h"
-#include "app/Utilities.h"
 #include "app/config/PriceConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Kit.h"
 #include "garage/InAppManager.h"
+#include "garage/rules/Goods.h"
 #include "map/widgets/OffObjAfterAnim.h"
-#include "services/AnalyticsManager.h"
 #include "vehicle/Upgrades.h"
 
 namespace rivet {
@@ -23,7 +22,7 @@ constexpr double kClosingSeconds = 1;
 bool isOwned(std::string_view offer) {
   const auto& game = progress().game();
   if (offer == "pack")
-    return game.boughtCars[kAlienTruck] || game.boughtCars[kDragonTruck];
+    return ownsTruck(kAlienTruck) || ownsTruck(kDragonTruck);
   return offer == "gold" ? game.buy3gold : game.isInfinite;
 }
 
@@ -103,11 +102,8 @@ void LimitOfferForMAp::Close() {
 
 void LimitOfferForMAp::buypack() {
   InAppManager::instance().Purchase(Purchases::Megapack, granting([] {
-                                      auto& game = progress().game();
-                                      game.boughtCars[kAlienTruck] = game.boughtCars[kDragonTruck] = true;
-                                      game.currency += PriceConfig::instance().currency.coinsPack4;
-                                      AnalyticsManager::LogEvent("premium shop", "megapack",
-                                                                 Utilities::LastAvailableLevelGlobalString());
+                                      grantMegaPack();
+                                      reportPurchase("megapack");
                                     }));
 }
 
@@ -125,8 +121,7 @@ void LimitOfferForMAp::buyInf() {
 Action LimitOfferForMAp::granting(Action grant) {
   return [this, grant = std::move(grant)] {
     grant();
-    progress().review().atLeastOnePurchase = true;
-    ProgressManager::SaveAll();
+    settlePurchase();
     start(moveOn());
   };
 }
