@@ -10,6 +10,7 @@
 #include "engine/net/Web.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "map/windows/GalleryCanvasViewWindows.h"
 #include "platform/ServiceSettings.h"
 #include "rewards/settings/SettingsRules.h"
 #include "services/Links.h"
@@ -23,6 +24,12 @@ constexpr std::string_view kConsentCountries[] = {
     "BE", "EL", "LT", "PT", "BG", "ES", "LU", "RO", "CZ", "FR", "HU", "SI", "DK", "HR", "NO", "MT",
     "SK", "DE", "IT", "NL", "FI", "EE", "CY", "AT", "SE", "IE", "LV", "PL", "CH", "LI", "IS", "GB",
 };
+
+/// The map's windows greet a first login differently.
+void noteFirstLogin() {
+  if (auto* windows = findComponent<GalleryCanvasViewWindows>())
+    windows->isFirstFbLogin = progress().facebook().fb_id().empty();
+}
 
 } // namespace
 
@@ -148,6 +155,7 @@ void SettingsInspector::ShowResetBtn() {
 
 void SettingsInspector::OnResetYesBtnClick() {
   options::resetGame();
+  noteFirstLogin();
   ShowResetBtn();
   ResetBtnText->setActive(false);
   ClearedBtnText->setActive(true);
@@ -158,6 +166,7 @@ void SettingsInspector::FacebookLogInLogOut() {
     FBManager::LogOut();
   else
     FBManager::LogIn();
+  noteFirstLogin();
 }
 
 bool SettingsInspector::isCreditsOpened() const { return CreditsPanel->live(); }
