@@ -84,6 +84,7 @@ void CarSelectNewView::drawCard(int truck) {
   card.ownedPlate->setActive(info.isBuyed);
   card.CarLockedTxt->object().setActive(locked);
   card.CarLockedObj->setActive(locked);
+  card.padlock->setActive(truck != kPredatorTruck || !isPredatorUnlocked());
   card.CarSellectBtn->object().setActive(!forSale);
   card.CarRealPriceTxt->object().setActive(forSale);
   card.CarLockedObj2RealPrice->setActive(forSale);

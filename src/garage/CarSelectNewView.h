@@ -22,7 +22,7 @@ public:
     Handle<Object> CarLockedObj, CarLockedObj2RealPrice;
     Handle<ui::Button> BuyCarRealPrice, CarSellectBtn;
     Handle<ui::Label> EngineText, RocketsText, TurboText, HealthText;
-    Handle<Object> ownedPlate;
+    Handle<Object> ownedPlate, padlock;
     /// Badges: a new truck, an affordable upgrade.
     Handle<Object> CarUnlocked, UpgradeAvailable;
     /// Only the premium trucks have one.

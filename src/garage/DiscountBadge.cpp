@@ -16,7 +16,7 @@ void DiscountBadge::showFor(int truck) {
 
 void DiscountBadge::onUpdate() {
   const int seconds = Fortune::DiscountCarsSecondsAvailable();
-  timer->setText(formatSeconds(seconds, "HH:mm:ss"));
+  CarDiscountText->setText(formatSeconds(seconds, "HH:mm:ss"));
   if (seconds < 0) {
     object().setActive(false);
     expired();

@@ -8,7 +8,7 @@ namespace rivet {
 /// The wheel's discount on the card of a premium truck. It counts the time down, and puts itself away at the end.
 class DiscountBadge final : public Component {
 public:
-  Handle<ui::Label> caption, timer;
+  Handle<ui::Label> caption, CarDiscountText;
   /// Raised when the discount has run out under the player's eyes.
   Event<> expired;
 

@@ -25,7 +25,7 @@ void addFoot(Card& card, Object& root, int truck) {
   const Plate lock =
       price > 0 ? plate(button, "CarLockedObj", foot, "ui_button_amber", verbatim(std::to_string(price)), "icon_coin")
                 : plate(button, "CarLockedObj", foot, "ui_button_steel", "LOCKED");
-  image(lock.root, "lock", left({12, 4}, {44, 44}), "icon_lock");
+  card.padlock = image(lock.root, "lock", left({12, 4}, {44, 44}), "icon_lock").object();
   card.CarLockedObj = lock.root;
   card.CarLockedTxt = lock.label;
 
@@ -64,7 +64,7 @@ Card addCard(Object& cards, int truck) {
   card.HealthText = figures.health;
 
   addFoot(card, root, truck);
-  card.UpgradeAvailable = upgradeMark(root, "UpgradeAvailable", bottomRight({26, 20}, {48, 48}));
+  card.UpgradeAvailable = upgradeMark(root, "UpgradeAvailable", topLeft({14, 54}, {48, 48}));
   card.CarUnlocked = newMark(root, "CarUnlocked", topRight({-4, -18}, {80, 80}));
   if (card.IsRealPriceCar)
     card.CarDiscount = discountBadge(root, "CarDiscount", bottomLeft({16, 78}, {176, 62}));

@@ -11,7 +11,7 @@ using namespace ui;
 
 /// A little larger than it was drawn, so that it can be moved and still cover the widest and the tallest screen.
 constexpr Vec2 kRoomSize = Vec2{1680, 960} * 1.11f;
-constexpr float kLiftBelowMiddle = 194;
+constexpr float kLiftBelowMiddle = 184;
 
 struct LineLook {
   const char* name;
@@ -58,7 +58,11 @@ void room(Object& parent, std::string sprite, float lift) {
   picture.object().setLocalScale(std::max({1.0f, spare.x, spare.y}));
 }
 
-void workshopRoom(Object& parent) { room(parent, "garage_backdrop", kLiftHeight + kLiftBelowMiddle); }
+void workshopRoom(Object& parent) {
+  room(parent, "garage_backdrop", kLiftHeight + kLiftBelowMiddle);
+  image(parent, "shadow", centre({0, kLiftHeight}, {620, 70}), "ui_glow", kBlack.withAlpha(0.8f)).mode =
+      Image::Mode::Stretch;
+}
 
 Place truckNamePlace() { return centre({0, 238}, {340, 68}); }
 
@@ -105,7 +109,8 @@ DiscountBadge& discountBadge(Object& parent, std::string name, Place place) {
   root.setActive(false);
   auto& badge = root.add<DiscountBadge>();
   badge.caption = label(root, "caption", topBand(6, 22).inset(10, 0), verbatim(""), kHeading.sized(17));
-  badge.timer = label(root, "txt_timer", topBand(26, 24).inset(10, 0), verbatim(""), kBody.sized(20).coloured(kGold));
+  badge.CarDiscountText =
+      label(root, "txt_timer", topBand(26, 24).inset(10, 0), verbatim(""), kBody.sized(20).coloured(kGold));
   return badge;
 }
 

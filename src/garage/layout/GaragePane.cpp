@@ -41,7 +41,7 @@ GarageItemTuningOrDecals& addSlot(Object& shelf, std::string name) {
   Object& button = slot._btnBuy->object();
   const Plate price = plate(button, "plate", stretch(), "ui_button_amber", verbatim("0"), "icon_coin");
   const Plate tooDear = plate(button, "greyPlate", stretch(), "ui_button_disabled", verbatim("0"), "icon_coin");
-  const Plate worn = plate(card, "_txtEqiped", foot.inset(0, 6), "ui_counter", "FITTED");
+  const Plate worn = plate(card, "_txtEqiped", foot.inset(0, 2), "ui_counter", "FITTED");
   worn.label.setColor(kGreen);
   slot.plate = price.root;
   slot._txtPrice = price.label;

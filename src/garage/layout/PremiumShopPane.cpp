@@ -14,7 +14,7 @@ using namespace ui;
 constexpr float kRowHeight = PremiumShopController::kRowHeight;
 
 // A cell has its picture on the left and its words on the right, whatever its width.
-constexpr Place kPictureSide{{0, 0}, {0.52f, 1}, {10, 12}, {0, -12}};
+constexpr Place kPictureSide{{0, 0}, {0.5f, 1}, {12, 12}, {-6, -12}};
 constexpr Place kWordsSide{{0.5f, 0}, {1, 1}, {0, 16}, {-14, -16}};
 
 Object& cellCard(Object& parent, std::string name) {

@@ -1,7 +1,6 @@
 #include "garage/layout/ScreenBarLayout.h"
 
 #include "app/layout/OpeningKit.h"
-#include "rewards/Fortune.h"
 
 namespace rivet {
 namespace {
@@ -23,11 +22,11 @@ Place barCoinsPlace() { return topRight({96, 11}, {220, 52}); }
 Place barFuelPlace() { return topRight({346, 11}, {150, 52}); }
 
 void buildScreenBar(ScreenBar& bar, Object& screen, const Words& caption) {
+  bar.wheelHolder = box(screen, "wheel");
   Object& strip = panel(screen, "bar", topBand(0, kScreenBarHeight), "ui_topbar");
   bar.BackButton = iconButton(strip, "BackButton", left({12, 3}, {92, 66}), Tone::Red, "icon_back");
   label(strip, "caption", left({122, 3}, {350, 52}), caption, kTitle.sized(36).left());
   addWheelButton(bar, strip);
-  bar.btnFortune->action = [&screen] { Fortune::Show({}, &screen, nullptr); };
   bar.FueLabel = counter(strip, "FueLabel", barFuelPlace(), "icon_fuel");
   bar.infinityFuel =
       image(*bar.FueLabel->object().parent(), "infinityFuel", centre({16, 0}, {52, 52}), "icon_infinity").object();

@@ -10,7 +10,7 @@ inline constexpr float kScreenBarHeight = 80;
 ui::Place barCoinsPlace();
 ui::Place barFuelPlace();
 
-/// Add it after the screen's body and before its windows. The wheel of fortune opens under `screen`.
+/// Add it after the screen's body and before its windows.
 void buildScreenBar(ScreenBar& bar, Object& screen, const ui::Words& caption);
 
 } // namespace rivet

@@ -50,6 +50,7 @@ UIShopView::Ram addTile(Object& shelf, std::string name, const std::vector<Confi
     tile.Cars.emplace_back(icon.empty() ? nullptr : &image(root, "picture", top({0, 12}, {98, 66}), icon));
   }
   tile.Price = amount(root, "Price", bottomBand(10, 34).inset(8, 0), "icon_coin", kNumber.sized(22));
+  tile.fitCaption = label(root, "fit", bottomBand(10, 34).inset(8, 0), "FIT", kHeading.sized(22)).object();
   tile.PricePanel = tile.Price->object().parent();
   return tile;
 }
@@ -100,7 +101,7 @@ Object& addBubble(Object& parent, std::string name, Place place, const char* wor
 }
 
 void addFuelHint(TutorialShop& tutorial, Object& root) {
-  tutorial.textEnergy = addBubble(root, "textEnergy", topRight({250, 84}, {340, 110}), "ShopFuelHint");
+  tutorial.textEnergy = addBubble(root, "textEnergy", topRight({200, 84}, {440, 96}), "ShopFuelHint");
   tutorial.fuelObject = counter(root, "fuelObject", barFuelPlace(), "icon_fuel");
   Object& drop = image(root, "fuelAnimObject", barFuelPlace(), "icon_fuel").object();
   Clip falling;
@@ -134,7 +135,7 @@ void addHint(UIShopView& view, Object& screen) {
   Object& root = box(screen, "TutorialGO");
   view.TutorialGO = root;
   addGuidedHint(view, box(root, "TutorialShop"));
-  Object& bubble = image(root, "welcome", centre({0, 96}, {560, 190}), "ui_bubble").object();
+  Object& bubble = image(root, "welcome", centre({0, 66}, {560, 176}), "ui_bubble").object();
   label(bubble, "text", stretch(24, 18, 24, 92), "ShopWelcome", kDarkText);
   button(bubble, "btnOk", bottom({0, 18}, {200, 70}), Tone::Green, "OK").action = [&view] { view.TutorialClick(); };
 }

@@ -36,7 +36,6 @@ void dressAtItsBest(Car2DController& controller, int truck) {
 } // namespace
 
 void CarSelectView::InitView() {
-  BackButton->onClick.add(this, &CarSelectView::OnBack);
   AddCoinsButton->onClick.add(this, &CarSelectView::OnShowCoinsPanelClick);
   for (int truck = 0; truck < int(CarsViews.size()); ++truck) {
     const CarViewPanel& card = CarsViews[std::size_t(truck)];
@@ -47,7 +46,8 @@ void CarSelectView::InitView() {
     SpawnCar(truck);
   }
   TempRefresh();
-  start(countDownToSpin());
+  startBar(
+      *this, [this] { OnBack(); }, [this] { TempRefresh(); });
 }
 
 void CarSelectView::SpawnCar(int truck) {

@@ -8,9 +8,24 @@
 #include "engine/text/Translations.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "rewards/Fortune.h"
 #include "rewards/FortuneView.h"
 
 namespace rivet {
+
+void ScreenBar::startBar(Component& screen, Action leave, Action refresh) const {
+  // The flag is saved, but the window that set it went with its scene.
+  progress().settings().OpenWindow = false;
+  BackButton->onClick.add(&screen, [leave = std::move(leave)] {
+    if (!Fortune::isBusy() && !std::exchange(progress().settings().OpenWindow, false))
+      leave();
+  });
+  btnFortune->onClick.add(&screen, [this, refresh = std::move(refresh)] {
+    if (!std::exchange(progress().settings().OpenWindow, true))
+      Fortune::Show(refresh, wheelHolder, nullptr);
+  });
+  screen.start(countDownToSpin());
+}
 
 void ScreenBar::SetCoins(int coins) const { coinsLabel->setNumber(coins); }
 

@@ -31,14 +31,14 @@ void UIShopView::InitView() {
   CheckTutorial();
   SpawnCar();
   RefreshStats();
-  BackButton->onClick.add(this, &UIShopView::OnBack);
   Race->onClick.add(this, &UIShopView::OnRace);
   RACEAD->onClick.add(this, &UIShopView::OnRace);
   Levels->onClick.add(this, &UIShopView::OnLevels);
   AddCoinsButton->onClick.add(this, [this] { OnShowCoinsPanelClick(true); });
   bindGoods();
   showRaceButtons();
-  start(countDownToSpin());
+  startBar(
+      *this, [this] { OnBack(); }, [this] { RefreshStats(); });
 }
 
 std::vector<std::pair<const UIShopView::Upgrade*, UpgradeLine>> UIShopView::lines() const {
@@ -110,6 +110,7 @@ void UIShopView::drawTile(const Ram& tile, bool fitted, bool available, std::opt
   tile.Activated->setActive(fitted);
   tile.Avalible->setActive(available);
   tile.PricePanel->setActive(price.has_value());
+  tile.fitCaption->setActive(available && !price);
   tile.Price->setNumber(price.value_or(0));
   for (std::size_t truck = 0; truck < tile.Cars.size(); ++truck)
     if (ui::Image* picture = tile.Cars[truck]) {

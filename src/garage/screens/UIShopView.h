@@ -26,7 +26,7 @@ public:
 
   struct Ram {
     Handle<ui::Button> Buy;
-    Handle<Object> Avalible, Activated, PricePanel;
+    Handle<Object> Avalible, Activated, PricePanel, fitCaption;
     /// Its picture on each truck; empty for a truck that cannot have it.
     std::vector<Handle<ui::Image>> Cars;
     Handle<ui::Label> Price;

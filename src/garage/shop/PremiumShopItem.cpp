@@ -99,6 +99,7 @@ void PremiumShopItem::showSpecial(int index) {
   const auto& item = offer(ID);
   showPack(true, false, 0, item.Ico, {});
   _imgSmallIco->object().setActive(false);
+  _item->get<ui::Image>()->setSprite("ui_card_special");
   if (item.ID == Megapack) {
     describePack("MEGA PACK", kDragonTruck, std::to_string(coinItem(kMegaPackCoins).CountAdd), true);
     _txtInfoCar2->setKey(truckNameKey(kAlienTruck));

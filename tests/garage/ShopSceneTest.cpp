@@ -1,0 +1,63 @@
+#include "GarageTest.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "garage/screens/UIShopView.h"
+#include "vehicle/Car2DController.h"
+
+namespace rivet {
+namespace {
+
+using ShopSceneTest = GarageTest;
+
+UIShopView& shop() { return *findComponent<UIShopView>(); }
+
+bool wears(std::string_view sprite) {
+  return std::ranges::any_of(
+      shop().Controller->object().findAllInChildren<SpriteRenderer>(),
+      [&](SpriteRenderer* part) { return part->running() && part->sprite && part->sprite->name.starts_with(sprite); });
+}
+
+TEST_F(ShopSceneTest, EachTruckWearsItsOwnDecal) {
+  play("given veteran\ngiven truck 1\ngiven truck 4\ngiven truck 5\ngiven coins 9999\nstart Shop");
+  for (const auto& [truck, sprite] : {std::pair{0, "monstro_decal0.1.0"},
+                                      {1, "carPred_decal2_tear"},
+                                      {4, "carDef_decal2_tear"},
+                                      {5, "carRhino_decal2_tear"}}) {
+    game().activeCar = truck;
+    play("restart\nstart Shop\npress decal_1");
+    EXPECT_TRUE(wears(sprite)) << sprite;
+  }
+}
+
+TEST_F(ShopSceneTest, APremiumTruckCannotBuyDecals) {
+  play("given veteran\ngiven truck 2\ngiven coins 9999\nstart Shop\npress decal_0\npress ram_0");
+  EXPECT_EQ(coins(), 9999);
+}
+
+TEST_F(ShopSceneTest, TheRaceButtonTakesFuelOnce) {
+  play("given veteran\ngiven fuel 20\nstart Shop");
+  game().activeLevelSelected = true;
+  play("restart\nstart Shop\npress Race\ntap Race\ntap BackButton\nkey Escape\nuntil state ToDoList");
+  EXPECT_EQ(fuel(), 15);
+}
+
+TEST_F(ShopSceneTest, TheTournamentIsRacedForAVideo) {
+  play("given veteran\ngiven fuel 0\nstart Shop");
+  game().activeLevelSelected = true;
+  progress().levels().active_pack = kTournamentLocation;
+  progress().levels().active_level = 1;
+  play("restart\nstart Shop\nwait 0.1\nexpect hidden Race\nexpect hidden Canvas/Levels");
+  watch("RACEAD");
+  play("until state ToDoList");
+  EXPECT_THAT(scenes().mainName(), testing::StartsWith("5_"));
+}
+
+TEST_F(ShopSceneTest, TheHintNeedsAHundredCoinsAndShowsOnce) {
+  play("given coins 99\nstart Shop\nwait 0.1\nexpect hidden welcome");
+  game().currency = 100;
+  play("restart\nstart Shop\nuntil visible textUpgrade\nkey Escape\nexpect hidden welcome\nwait 2\nexpect state Shop");
+  play("kill\nstart Shop\nwait 0.1\nexpect hidden welcome");
+}
+
+} // namespace
+} // namespace rivet
