@@ -41,15 +41,17 @@ TEST_F(ShopSceneTest, TheRaceButtonTakesFuelOnce) {
   EXPECT_EQ(fuel(), 15);
 }
 
-TEST_F(ShopSceneTest, TheTournamentIsRacedForAVideo) {
+TEST_F(ShopSceneTest, TheTournamentAsksForOneWholeVideoAndNoFuel) {
   play("given veteran\ngiven fuel 0\nstart Shop");
   game().activeLevelSelected = true;
   progress().levels().active_pack = kTournamentLocation;
   progress().levels().active_level = 1;
   play("restart\nstart Shop\nwait 0.1\nexpect hidden Race\nexpect hidden Canvas/Levels");
+  play("press RACEAD\npress video_ad/btnClose\nwait 2\nexpect scene Shop");
+  const int tank = fuel();
   watch("RACEAD");
-  play("until state ToDoList");
-  EXPECT_THAT(scenes().mainName(), testing::StartsWith("5_"));
+  play("tap RACEAD\nwait 0.1\nexpect hidden video_ad\nexpect hidden _mainPanel");
+  EXPECT_EQ(fuel(), tank);
 }
 
 TEST_F(ShopSceneTest, TheHintNeedsAHundredCoinsAndShowsOnce) {

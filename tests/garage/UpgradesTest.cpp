@@ -146,5 +146,15 @@ TEST_F(UpgradesTest, TheFiguresFollowTheLevelsAndEveryRocketHasAnIcon) {
     }
 }
 
+TEST_F(UpgradesTest, EveryTuningPartRaisesTheRamFigure) {
+  play("start Levels");
+  for (int truck : {0, 1, 4, 5})
+    for (int& part : progress().GetCar(truck).ramSkiner) {
+      const int before = TruckFigures::of(truck).ram;
+      part = 1;
+      EXPECT_GT(TruckFigures::of(truck).ram, before) << "truck " << truck;
+    }
+}
+
 } // namespace
 } // namespace rivet
