@@ -1,9 +1,9 @@
 #include "playtest/race/Driver.h"
 
+#include "app/Layers.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsBody.h"
 #include "engine/terrain/Terrain.h"
 #include "playtest/Session.h"
 #include "race/RaceManager.h"
@@ -12,52 +12,52 @@
 namespace rivet::playtest {
 namespace {
 
-/// Of the body over the ground, and half the wheelbase.
-constexpr float kRideHeight = 2.2f;
-constexpr float kHalfWheelbase = 1.8f;
-/// Left over after a flip, to settle the truck in.
+/// Seconds left over after a flip, to settle the truck in.
 constexpr float kFlipMargin = 0.12f;
 constexpr float kTolerance = 6;
 /// The last of a flip is turned like any other correction.
 constexpr float kFlipEnd = 90;
+/// With its nose this high the turbo carries a truck that would fall short.
+constexpr float kRescueAngle = 30;
+constexpr float kSteepestBurn = 45;
+/// Seconds. A longer flight gets no turbo, which would only carry the truck past its landing.
+constexpr float kHop = 0.45f;
 
 /// Turbo is spent on the run-up to a jump, saved for it from farther off, and otherwise spent when plentiful.
 constexpr float kRunUp = 24;
 constexpr float kSavingDistance = 110;
 constexpr float kPlenty = 0.5f;
+constexpr float kBrimming = 0.85f;
 constexpr float kCrawl = 6;
-/// Seconds. A longer flight gets no turbo, which would only carry the truck past its landing.
-constexpr float kHop = 0.45f;
-constexpr float kRocketRange = 32;
+/// Enough for any jump, and nearly all that the turbo can give.
+constexpr float kJumpSpeed = 44;
+constexpr float kFullSpeed = 50;
+/// Opponents never fall far behind, so the race is decided here: turbo is saved up first, and then spent.
+constexpr float kLastLap = 330;
+constexpr float kSprint = 130;
 
-struct Landing {
-  float seconds;
-  float slope;
-};
-
-float slopeAt(const GroundLine& ground, float x) {
-  constexpr float kSteepest = 45;
-  return std::clamp(ground.angleBetween(x - kHalfWheelbase, x + kHalfWheelbase), -kSteepest, kSteepest);
-}
-
-Landing foreseeLanding(Vec2 position, Vec2 velocity, const GroundLine& ground) {
-  float seconds = 0;
-  for (; position.y - kRideHeight > ground.heightAt(position.x); seconds += kFrameSeconds) {
-    velocity += physicsRules().gravity * kFrameSeconds;
-    position += velocity * kFrameSeconds;
-  }
-  return {seconds, slopeAt(ground, position.x)};
-}
-
-/// How far ahead the ground first falls away like a cliff, if it does within `reach`.
-std::optional<float> distanceToDrop(const GroundLine& ground, float x, float reach) {
-  for (float ahead = 0; ahead < reach; ++ahead)
-    if (ground.heightAt(x + ahead) - ground.heightAt(x + ahead + 3) > 2.3f)
-      return ahead;
-  return std::nullopt;
-}
+/// An opponent in this box ahead of the truck can be rammed.
+constexpr Vec2 kRamReach{20, 3.5f};
+constexpr float kRocketRange = 24;
+constexpr Vec2 kMuzzle{0, 3};
 
 bool onGround(const Car2DController& truck) { return std::ranges::any_of(truck.Wheels, &Truck::Wheel::onGround); }
+
+float distanceToFinish(const RaceManager& race) { return race.finish->position().x - race.car->position().x; }
+
+bool canRam(const RaceManager& race) {
+  return std::ranges::any_of(race.carTransforms, [&](const Handle<Object>& other) {
+    const Vec2 offset = other->position() - race.car->position();
+    return other->tag == tags::kCarEnemy && other->live() && offset.x > 0 && offset.x < kRamReach.x &&
+           std::abs(offset.y) < kRamReach.y;
+  });
+}
+
+bool hasClearShot(const Object& from, const Object& target) {
+  const Vec2 line = target.position() - from.position() - kMuzzle;
+  return glm::length(line) < kRocketRange && !castRay(from.position() + kMuzzle, glm::normalize(line),
+                                                      glm::length(line), {layers::kGround, layers::kDefault});
+}
 
 } // namespace
 
@@ -73,10 +73,16 @@ void Driver::act() {
     return letGo();
   if (!terrain_)
     terrain_ = findComponent<Terrain>();
-  const GroundLine& ground = terrain_->line;
-  steer(*race->carController, ground);
-  useTurbo(*race->carController, ground);
-  useRockets(*race->carController);
+  Car2DController& truck = *race->carController;
+  const Lookout lookout(terrain_->line);
+  const Lookout::Landing landing = lookout.foreseeLanding(truck.object().position(), truck.currentVelocity);
+  const Tactic tactic = tacticFor(*race);
+
+  steer(truck, landing);
+  const bool straight = flipLeft_ == 0 && std::abs(signedAngle(truck.object().angle())) < kSteepestBurn;
+  const bool burn = landing.inHole || (landing.seconds < kHop && wantsTurbo(*race, lookout, tactic));
+  hold(Key::LeftShift, burn && straight && truck.TurboModule.barrel.Value >= 1);
+  hold(Key::Space, !held_[Key::Space] && wantsRocket(*race, tactic));
 }
 
 void Driver::letGo() {
@@ -90,17 +96,38 @@ void Driver::hold(Key key, bool down) {
     input().post(KeyEvent{key, down});
 }
 
-void Driver::steer(Car2DController& truck, const GroundLine& ground) {
+Driver::Tactic Driver::tacticFor(const RaceManager& race) const {
+  using enum SerializableClasses::LevelData::Mission;
+  const auto until = [&](int count, Tactic tactic) {
+    return float(count) < race.levelData.target ? tactic : Tactic::Win;
+  };
+  switch (aim_ == Aim::Mission ? race.levelData.mission : Place) {
+  case Coins:
+    return until(race.coins, Tactic::Cruise);
+  case Kills:
+  case KillBoss:
+    return until(race.enemiesKilled, Tactic::Shoot);
+  case Ram:
+    return until(race.enemiesRammed, Tactic::Ram);
+  case Time:
+    return Tactic::Hurry;
+  default:
+    // Flips earn turbo anyway, and the obstacles are left to whoever comes first.
+    return Tactic::Win;
+  }
+}
+
+void Driver::steer(Car2DController& truck, const Lookout::Landing& landing) {
   const float angle = truck.object().angle();
   const float turned = signedAngle(angle - std::exchange(lastAngle_, angle));
-  const Landing landing = foreseeLanding(truck.object().position(), truck.currentVelocity, ground);
-  const float error = signedAngle(landing.slope - angle);
+  const bool rescue = landing.inHole && !onGround(truck);
+  const float error = signedAngle((rescue ? kRescueAngle : landing.slope) - angle);
 
   if (flipLeft_ != 0) {
     flipLeft_ -= turned;
     if (std::abs(flipLeft_) < kFlipEnd || onGround(truck))
       flipLeft_ = 0;
-  } else if (!onGround(truck)) {
+  } else if (!onGround(truck) && !rescue) {
     // Forwards first, which earns more turbo.
     const float reach = (landing.seconds - kFlipMargin) * truck.SuspensionModule.RotationAcceleration;
     flipLeft_ = 360 - error < reach ? error - 360 : 360 + error < reach ? error + 360 : 0;
@@ -110,21 +137,47 @@ void Driver::steer(Car2DController& truck, const GroundLine& ground) {
   hold(Key::Right, turn < -kTolerance);
 }
 
-void Driver::useTurbo(Car2DController& truck, const GroundLine& ground) {
-  const float x = truck.object().position().x;
-  const auto& store = truck.TurboModule.barrel;
-  const std::optional<float> jump = distanceToDrop(ground, x, kSavingDistance);
-  const bool spare = held_[Key::LeftShift] || store.Value > kPlenty * store.MaxValue;
-  const bool wanted = truck.currentVelocity.x < kCrawl ? spare : jump ? *jump < kRunUp : spare;
-  const bool straight = flipLeft_ == 0 && std::abs(signedAngle(truck.object().angle())) < 40;
-  const bool flying = foreseeLanding(truck.object().position(), truck.currentVelocity, ground).seconds > kHop;
-  hold(Key::LeftShift, wanted && straight && !flying && store.Value >= 1);
+bool Driver::wantsTurbo(const RaceManager& race, const Lookout& lookout, Tactic tactic) {
+  const Car2DController& truck = *race.carController;
+  const float x = race.car->position().x;
+  const float speed = truck.currentVelocity.x;
+  const float store = truck.TurboModule.barrel.Value / truck.TurboModule.barrel.MaxValue;
+  const float toFinish = distanceToFinish(race);
+
+  if (speed > kFullSpeed)
+    return false;
+  if (speed < kCrawl && race.timeElapsed > 1)
+    return true;
+  if (const std::optional hole = lookout.distanceToHole(x, std::min(kSavingDistance, toFinish)))
+    if (*hole < kRunUp || store < kPlenty)
+      return *hole < kRunUp && speed < kJumpSpeed;
+
+  const bool jumping = lookout.distanceToDrop(x, kRunUp).has_value();
+  switch (tactic) {
+  case Tactic::Cruise:
+    return false;
+  case Tactic::Shoot:
+  case Tactic::Ram:
+    // Getting ahead would only put the prey behind the ram.
+    return canRam(race) || (race.position > 1 && !jumping && store > kPlenty);
+  case Tactic::Win:
+    if (toFinish < kLastLap)
+      return toFinish < kSprint || store > kBrimming || (store > kPlenty && (jumping || race.position > 1));
+    [[fallthrough]];
+  case Tactic::Hurry:
+    return jumping || toFinish < kSprint || store > kPlenty ||
+           (tactic == Tactic::Hurry && !lookout.distanceToDrop(x, kSavingDistance));
+  }
+  return false;
 }
 
-void Driver::useRockets(Car2DController& truck) {
-  const Object* target = truck.WeaponModule.Target();
-  const float lead = target ? target->position().x - truck.object().position().x : -1;
-  hold(Key::Space, !held_[Key::Space] && truck.WeaponModule.barrel.Value >= 1 && lead > 0 && lead < kRocketRange);
+bool Driver::wantsRocket(const RaceManager& race, Tactic tactic) const {
+  auto& launcher = race.carController->WeaponModule;
+  Object* target = launcher.Target();
+  if (launcher.barrel.Value < 1 || !target || !hasClearShot(*race.car, *target))
+    return false;
+  // The last blow is left to the ram.
+  return tactic != Tactic::Ram || !target->get<Truck>()->HealthModule.wouldDieOf(launcher.dmg * launcher.RocketNum);
 }
 
 } // namespace rivet::playtest

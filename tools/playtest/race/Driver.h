@@ -2,13 +2,14 @@
 
 #include "engine/core/Handle.h"
 #include "engine/input/Key.h"
+#include "playtest/race/Lookout.h"
 
 #include <map>
 #include <string_view>
 
 namespace rivet {
 class Car2DController;
-class GroundLine;
+class RaceManager;
 class Terrain;
 } // namespace rivet
 
@@ -22,8 +23,9 @@ enum class Aim { Place, Mission };
 /// "skilled" or "idle"; anything else throws Failure.
 Skill skillNamed(std::string_view name);
 
-/// Drives the player's truck by key events alone. The skilled one looks ahead, levels the truck for its landings,
-/// flips when there is air for it and uses turbo and rockets; the idle one presses nothing.
+/// Drives the player's truck by key events alone. The skilled one knows the track and reads the screen: it levels the
+/// truck for its landings, flips when there is air for it and spends turbo and rockets on its aim. The idle one presses
+/// nothing.
 class Driver {
 public:
   explicit Driver(Skill skill, Aim aim = Aim::Place) : skill_(skill), aim_(aim) {}
@@ -33,9 +35,12 @@ public:
   void letGo();
 
 private:
-  void steer(Car2DController& truck, const GroundLine& ground);
-  void useTurbo(Car2DController& truck, const GroundLine& ground);
-  void useRockets(Car2DController& truck);
+  enum class Tactic { Win, Hurry, Cruise, Shoot, Ram };
+
+  Tactic tacticFor(const RaceManager& race) const;
+  void steer(Car2DController& truck, const Lookout::Landing& landing);
+  bool wantsTurbo(const RaceManager& race, const Lookout& lookout, Tactic tactic);
+  bool wantsRocket(const RaceManager& race, Tactic tactic) const;
   void hold(Key key, bool down);
 
   Skill skill_;
