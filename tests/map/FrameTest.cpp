@@ -40,7 +40,22 @@ TEST_F(MapFrame, HoweverAPanelIsClosedTheMapComesBackAndNothingElseOpens) {
                           expect pressable _btnSettings
                           expect hidden _btnBack)",
                        way));
+    }
 }
+
+TEST_F(MapFrame, NothingClosesASpinningWheel) {
+  openMap();
+  play(R"(tap _btnFortune
+          press btnFree
+          wait 1
+          key Escape
+          tap _btnBack
+          tap _btnPremiumShopC
+          wait 1
+          expect hidden _btnGarage
+          expect hidden _btnCoinCategory
+          expect hidden pane_quit/_btnYes)");
+  EXPECT_TRUE(progress().settings().OpenWindow);
 }
 
 TEST_F(MapFrame, TheCountUpHidesItsRounding) {

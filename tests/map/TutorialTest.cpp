@@ -35,6 +35,13 @@ TEST_F(MapTutorial, LetsGoOfAPlayerWithoutFuel) {
   play("tap _objStep4/_btnRace\n until pressable _btnFuelCategory 2\n key Escape\n until pressable _btnGarage 2");
 }
 
+TEST_F(MapTutorial, WaitsBehindTheDailyBonus) {
+  play("clock 90000");
+  openMap();
+  play("expect visible _objStep1/bubble\n tree");
+  buyArmor();
+}
+
 TEST_F(MapTutorial, SparesAPlayerWhoHasWonLevelTwo) {
   play("given reached 1 3");
   openMap();

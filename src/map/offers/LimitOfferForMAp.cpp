@@ -101,29 +101,29 @@ void LimitOfferForMAp::Close() {
 }
 
 void LimitOfferForMAp::buypack() {
-  InAppManager::instance().Purchase(Purchases::Megapack, granting([] {
-                                      grantMegaPack();
-                                      reportPurchase("megapack");
-                                    }));
+  sell(Purchases::Megapack, [] {
+    grantMegaPack();
+    reportPurchase("megapack");
+  });
 }
 
 void LimitOfferForMAp::buyMoney() {
-  InAppManager::instance().Purchase(Purchases::Moneytier4, granting([] {
-                                      progress().game().currency += PriceConfig::instance().currency.coinsPack5;
-                                      progress().game().buy3gold = true;
-                                    }));
+  sell(Purchases::Moneytier4, [] {
+    progress().game().currency += PriceConfig::instance().currency.coinsPack5;
+    progress().game().buy3gold = true;
+  });
 }
 
 void LimitOfferForMAp::buyInf() {
-  InAppManager::instance().Purchase(Purchases::UnlimitedFuel, granting([] { progress().game().isInfinite = true; }));
+  sell(Purchases::UnlimitedFuel, [] { progress().game().isInfinite = true; });
 }
 
-Action LimitOfferForMAp::granting(Action grant) {
-  return [this, grant = std::move(grant)] {
+void LimitOfferForMAp::sell(Purchases kind, Action grant) {
+  InAppManager::instance().Purchase(kind, [this, grant = std::move(grant)] {
     grant();
     settlePurchase();
     start(moveOn());
-  };
+  });
 }
 
 Routine LimitOfferForMAp::moveOn() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Fwd.h"
+#include "garage/InAppSettings.h"
 
 namespace rivet {
 
@@ -41,7 +42,7 @@ private:
   void setUp();
   void showPrices();
   void dropOwnedOffers();
-  Action granting(Action grant);
+  void sell(InAppSettings::Purchases kind, Action grant);
   Routine moveOn();
 
   /// The featured offer.

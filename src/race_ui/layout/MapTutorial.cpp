@@ -23,7 +23,7 @@ void shadeAround(Object& window) {
 }
 
 void addHand(Object& window) {
-  Object& hand = standing(box(window, "pointer", at({0.72f, 0.55f}, {}, {})), "hand", "ui_hand").object();
+  Object& hand = standing(box(window, "pointer", at({0.82f, 0.45f}, {}, {})), "hand", "ui_hand").object();
   animate(hand, Clip().position(hand, {{0, {0, 0}}, {0.4f, {16, -16}}, {0.8f, {0, 0}}}).looping());
 }
 
