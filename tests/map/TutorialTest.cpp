@@ -38,8 +38,9 @@ TEST_F(MapTutorial, LetsGoOfAPlayerWithoutFuel) {
 TEST_F(MapTutorial, WaitsBehindTheDailyBonus) {
   play("clock 90000");
   openMap();
-  play("expect visible _objStep1/bubble\n tree");
+  play("press buttonCollect");
   buyArmor();
+  EXPECT_EQ(progress().Car().armorActLev, 1);
 }
 
 TEST_F(MapTutorial, SparesAPlayerWhoHasWonLevelTwo) {
