@@ -38,7 +38,7 @@ TEST_F(MapTutorial, LetsGoOfAPlayerWithoutFuel) {
 TEST_F(MapTutorial, WaitsBehindTheDailyBonus) {
   play("clock 90000");
   openMap();
-  play("press buttonCollect");
+  play("press buttonCollect\n press pane_dailyBonus/buttonClose");
   buyArmor();
   EXPECT_EQ(progress().Car().armorActLev, 1);
 }
