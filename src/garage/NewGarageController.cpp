@@ -48,6 +48,8 @@ void NewGarageController::Show(std::optional<SerializableClasses::LevelData> lev
   object().setActive(true);
   _mapUI->showCaption("GARAGE");
   _mapUI->hidebtnvideo();
+  // Otherwise a truck that has never been through the selection would be sold the levels that it comes with.
+  CarsDefaultUpgrades::instance().UpdateSettings();
 
   const bool tournament = progress().levels().active_pack == kTournamentLocation;
   _btnRace->object().parent()->setActive(progress().settings().OpenGarageWhithBriefing);

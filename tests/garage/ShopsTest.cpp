@@ -93,6 +93,7 @@ TEST_F(ShopsTest, BothTrucksBoughtSinglyMarkTheMegaPack) {
   openPremiumShop("_btnSpecialCategory");
   pay("special_2/_btnBuy");
   EXPECT_TRUE(game().boughtCars[2] && !game().boughtCars[3]);
+  EXPECT_EQ(progress().GetCar(2).ramSkiner, (std::vector{1, 1, 1, 1}));
   play("expect visible special_1/_btnBuy");
   pay("special_3/_btnBuy");
   play("expect text special_1/_txtTimerVideo \"Bought\"");

@@ -98,6 +98,15 @@ TEST_F(UpgradesTest, ADecalBoughtBeforeTheFirstTruckSelectionIsKept) {
   EXPECT_EQ(progress().GetCar(4).activeDecal, 1);
 }
 
+TEST_F(UpgradesTest, ATruckIsNeverSoldTheLevelsThatItComesWith) {
+  play("given veteran\ngiven truck 4\ngiven truck 3");
+  openGarageFromBriefing(1, 2);
+  play(R"(expect visible _itemEngine/_objTextMax
+          expect visible _itemTuning1/_txtEqiped
+          press _btnRightScroll
+          expect text _itemEngine/_txtLvlUpgrage "TL. 4" )");
+}
+
 TEST_F(UpgradesTest, TheCarouselWrapsOverOwnedTrucksAndBarsThePremiumOnesDecals) {
   play("given veteran\ngiven truck 2\ngiven truck 4\ngiven truck 0");
   openGarage();
