@@ -1,5 +1,6 @@
 #include "engine/desktop/MainLoop.h"
 
+#include "engine/core/PictureTime.h"
 #include "engine/core/World.h"
 #include "engine/desktop/FramePacer.h"
 #include "engine/input/Input.h"
@@ -109,6 +110,7 @@ std::string systemLanguage() {
 void runMainLoop(Display& display) {
   EventPump events(display);
   FramePacer pacer(FramePacer::Clock::now());
+  auto lastPicture = FramePacer::Clock::now();
   while (!world().quitRequested()) {
     std::this_thread::sleep_until(pacer.due());
     events.pump();
@@ -121,6 +123,8 @@ void runMainLoop(Display& display) {
       world().frame([&display] { display.draw(); });
       display.present();
     }
+    const auto now = FramePacer::Clock::now();
+    service<PictureTime>().seconds = std::chrono::duration<double>(now - std::exchange(lastPicture, now)).count();
   }
   world().quit();
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/Inspection.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Caption.h"
 #include "engine/ui/Label.h"
 
 #include <fmt/core.h>
@@ -23,6 +24,13 @@ std::string problemOf(const Label& label, Vec2 size) {
   return {};
 }
 
+std::string textOn(const Object& object) {
+  if (const Label* label = object.get<Label>(); label && label->running())
+    return label->text();
+  const Caption* caption = object.get<Caption>();
+  return caption ? caption->text : "";
+}
+
 } // namespace
 
 std::vector<VisibleWidget> visibleWidgets() {
@@ -31,10 +39,9 @@ std::vector<VisibleWidget> visibleWidgets() {
     const Rect shown = spot.bounds().intersected(spot.clip);
     if (shown.size().x <= 0 || shown.size().y <= 0)
       return;
-    const Label* label = object.get<Label>();
     const Control* control = object.get<Control>();
     widgets.push_back({.object = &object,
-                       .text = label && label->running() ? label->text() : "",
+                       .text = textOn(object),
                        .pixels = toPixels(shown),
                        .takesPresses = control && control->running() && control->interactable() && spot.takesInput,
                        .isControl = control != nullptr});

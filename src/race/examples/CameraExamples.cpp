@@ -1,6 +1,7 @@
 #include "race/examples/CameraExamples.h"
 
 #include "app/Layers.h"
+#include "engine/immediate/Immediate.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "race/ObjectsActivator.h"
@@ -25,6 +26,11 @@ void CameraFollowExample::onUpdate() {
 
 void CameraController::onUpdate() {
   object().setPosition(object().position() + Vec2{input().horizontal(), input().vertical() / 3});
+  if (!object().get<Camera>())
+    return;
+  immediate::field(immediate::area(10, 10, 100, 20), locnums);
+  if (immediate::button(immediate::area(10, 40, 100, 20), "SetLocation"))
+    SetLocation();
 }
 
 void CameraController::SetLocation() {

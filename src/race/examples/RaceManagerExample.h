@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/Fwd.h"
 #include "race/RaceManagerBase.h"
 
 namespace rivet {
@@ -13,13 +12,10 @@ public:
   Handle<Object> obj_Car;
   std::vector<Handle<Object>> obj_enemies;
 
-  Handle<ui::Button> startButton;
-  Handle<ui::Button> restartButton;
-  Handle<ui::Label> readout;
-
 private:
   void onStart() override;
   void onUpdate() override;
+  void showPage();
   void OnPositionChanged() override;
   void OnLose() override;
   void OnFinish() override;
