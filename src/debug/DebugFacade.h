@@ -1,10 +1,16 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "debug/panel/LogHandler.h"
 
-namespace rivet {
+namespace rivet::Velbrin::DebugModule {
 
-/// The hidden developer panel. Once a settings screen has unlocked it, it lasts for the run.
+class SwipeHandler;
+namespace Console {
+class DebugConsole;
+}
+
+/// The hidden developer panel. Once a settings screen has unlocked it, it lasts for the run, and a swipe of several
+/// fingers or one of `DebugSettings::editorKeys` shows and hides it.
 class DebugFacade final : public Component {
 public:
   /// Made on first use.
@@ -15,12 +21,30 @@ public:
   static bool isDebug();
 
   /// What the panel's custom button does.
-  static const Action& CustomAction() { return instance().customAction_; }
-  static void SetCustomAction(Action action) { instance().customAction_ = std::move(action); }
+  static const Action& CustomAction() { return instance().customAction; }
+  static void SetCustomAction(Action action) { instance().customAction = std::move(action); }
 
 private:
-  Action customAction_;
-  bool shown_ = false;
+  void onCreate() override;
+  void onUpdate() override;
+  void show();
+  void hide();
+  void showStrip();
+  void toggleMeter();
+  void toggleConsole();
+  void receive(const Logs::LogHandler::Log& log);
+  void refillConsole();
+
+  bool pIsDebug = false;
+  /// Null until the panel is first shown.
+  Handle<Logs::LogHandler> logHandler;
+  Handle<Console::DebugConsole> console;
+  Handle<SwipeHandler> swipe;
+  Action customAction;
+  /// The console's text, and the characters of the messages in it.
+  std::string s;
+  std::size_t counletter = 0;
+  bool showFPS = false;
 };
 
-} // namespace rivet
+} // namespace rivet::Velbrin::DebugModule

@@ -12,6 +12,8 @@
 namespace rivet {
 namespace {
 
+using Velbrin::DebugModule::DebugFacade;
+
 class SettingsTest : public RewardsTest {
 protected:
   void open() { play("start Levels\npress _btnSettings\nuntil visible _btnGeneral"); }

@@ -44,6 +44,13 @@ void AudioManager::onCreate() {
     fileNames.emplace(file.fileName, file.fullPath);
 }
 
+std::vector<std::string> AudioManager::soundNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, folder] : fileNames)
+    names.push_back(name);
+  return names;
+}
+
 void AudioManager::onUpdate() {
   std::erase_if(allClips, [](const Effect& effect) {
     const bool over = !effect.source->isPlaying() && !effect.source->isPaused();

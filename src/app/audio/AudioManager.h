@@ -16,6 +16,9 @@ class AudioManager final : public Component {
 public:
   static AudioManager& instance();
 
+  /// All that the index lists, music too.
+  std::vector<std::string> soundNames() const;
+
   Audio::Started Play(std::string_view fileName, float volume, bool loop, bool async);
   /// A stopped effect counts as going until the next frame.
   void Stop(std::string_view id);

@@ -23,8 +23,8 @@ std::string ConfigSettings::fileAddress(std::string_view fileName) const {
     address.remove_prefix(scheme + 3);
   const std::string_view server = address.substr(0, address.find('/'));
   const std::string_view folder = address.substr(server.size());
-  return fmt::format("ftp://{}{}{}{}", server.substr(0, server.find(':')), folder, folder.ends_with('/') ? "" : "/",
-                     fileName);
+  const std::string_view host = httpAddress.starts_with("ftp://") ? server : server.substr(0, server.find(':'));
+  return fmt::format("ftp://{}{}{}{}", host, folder, folder.ends_with('/') ? "" : "/", fileName);
 }
 
 } // namespace rivet

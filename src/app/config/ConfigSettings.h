@@ -19,7 +19,8 @@ struct ConfigSettings {
   static ConfigSettings& instance();
   void read(const DataNode& file);
 
-  /// The FTP address of a file in the documents' folder, on the default port and without the account.
+  /// The FTP address of a file in the documents' folder, without the account. Only an address that is an FTP
+  /// one already keeps its port.
   std::string fileAddress(std::string_view fileName) const;
 };
 

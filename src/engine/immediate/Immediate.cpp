@@ -10,8 +10,6 @@ namespace rivet::immediate {
 namespace {
 
 constexpr Vec2 kPadding{6, 2};
-/// A caption that would be smaller on one line is put on two.
-constexpr float kLeastOneLineSize = 14;
 constexpr std::size_t kLongestEntry = 32;
 
 ImVec2 native(Vec2 v) { return {v.x, v.y}; }
@@ -29,9 +27,11 @@ std::string brokenNearMiddle(std::string text) {
 
 void drawCentred(const Rect& pixels, std::string text, float fontSize, Color color) {
   const Vec2 room = pixels.size() - kPadding;
-  if (service<Page>().fontFor(text, fontSize, room)->FontSize < kLeastOneLineSize)
-    text = brokenNearMiddle(std::move(text));
-  const ImFont* font = service<Page>().fontFor(text, fontSize, room);
+  const Page& page = service<Page>();
+  const std::string twoLines = brokenNearMiddle(text);
+  if (page.fontFor(twoLines, fontSize, room)->FontSize > page.fontFor(text, fontSize, room)->FontSize)
+    text = twoLines;
+  const ImFont* font = page.fontFor(text, fontSize, room);
   float y = pixels.centre().y - font->FontSize * float(std::ranges::count(text, '\n') + 1) / 2;
   for (std::size_t begin = 0; begin <= text.size(); y += font->FontSize) {
     const std::string line = text.substr(begin, text.find('\n', begin) - begin);

@@ -4,6 +4,8 @@
 #include "app/GameEnergyLogic.h"
 #include "app/ProgressManager.h"
 #include "app/config/PriceConfig.h"
+#include "debug/DebugFacade.h"
+#include "debug/dialogs/ModalWindow.h"
 #include "engine/core/World.h"
 #include "garage/InAppManager.h"
 #include "garage/rules/Goods.h"
@@ -120,7 +122,19 @@ void ShopWindowModel::AddFuelForVideo() {
   notify();
 }
 
+void ShopWindowModel::showDebugVideo() {
+  const auto watch = [model = Handle(this)] {
+    if (model)
+      model->VideoAdsIsWatched();
+    Audio::ResumeBackgroundMusic();
+    Audio::Resume();
+  };
+  Velbrin::DebugModule::DebugWindows::ModalWindow::instance().Show("Debug video", {{"Watch", watch}, {"Cancel"}});
+}
+
 void ShopWindowModel::ShowVideo() {
+  if (Velbrin::DebugModule::DebugFacade::isDebug())
+    return showDebugVideo();
   const double now = world().time.realNow();
   if (now - dt < kVideoRequestGap)
     return;

@@ -40,6 +40,7 @@ public:
   static int coinsOfTier(int tier);
 
 private:
+  void showDebugVideo();
   void grantTier(int tier);
   void grantUnlimited();
   void showFuelUnits();

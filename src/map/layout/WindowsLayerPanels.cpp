@@ -89,6 +89,8 @@ void addSocialPanels(Object& root, Windows& layer) {
   layer.fbNewObj = invitation("fbNewObj");
   layer.fb_ConnectionSuccess =
       withOkButton(addMessage(root, "fb_ConnectionSuccess", "FRIENDS", "reward_follow_friends", "SocialConnectedHint"));
+  layer.fb_ConnectionFailed =
+      withOkButton(addMessage(root, "fb_ConnectionFailed", "FRIENDS", "icon_no_network", "SocialFailedHint"));
   layer.fbNewObjConnected =
       withOkButton(addMessage(root, "fbNewObjConnected", "FRIENDS", "shop_coins_2", "SocialRewardHint"));
 

@@ -28,7 +28,8 @@ public:
   /// Shown while a spin is ready.
   Handle<Object> fortuneGlow;
 
-  Handle<Object> fb_LoginPanel, fb_btnLogin, fb_btnLoginReward, fb_beatFriend, fb_ConnectionSuccess;
+  Handle<Object> fb_LoginPanel, fb_btnLogin, fb_btnLoginReward, fb_beatFriend;
+  Handle<Object> fb_ConnectionSuccess, fb_ConnectionFailed;
   Handle<Object> fbNewObj, fbNewObjConnected, loadingObj;
   Handle<ui::Label> fb_rewardText;
   bool isFirstFbLogin = false;

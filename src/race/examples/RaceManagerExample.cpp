@@ -28,7 +28,8 @@ void RaceManagerExample::showPage() {
   const int seconds = int(timeElapsed);
   box(area(10, 70, 150, 130));
   label(area(10, 74, 150, 44), fmt::format("{}:{:02}", seconds / 60, seconds % 60), 32);
-  label(area(10, 118, 150, 76), fmt::format("Place {}\nRacing {}\nStarted {}", position, carTransforms.size() - 1, totalCars));
+  label(area(10, 118, 150, 76),
+        fmt::format("Place {}\nRacing {}\nStarted {}", position, carTransforms.size() - 1, totalCars));
 }
 
 void RaceManagerExample::OnPositionChanged() { logInfo("{}/{}/{}", position, carTransforms.size() - 1, totalCars); }

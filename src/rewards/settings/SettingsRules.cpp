@@ -124,6 +124,7 @@ bool countCheatPress(int& count) {
 }
 
 void openDebugPanel() {
+  using Velbrin::DebugModule::DebugFacade;
   DebugFacade::Init();
   DebugFacade::SetCustomAction(GameCheats::Create);
 }
