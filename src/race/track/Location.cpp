@@ -23,6 +23,7 @@ Location Location::load(int number) {
                     .finishProps = file["finish"].list<std::string>("props"),
                     .decorations = scenery.list<std::string>("decorations"),
                     .details = scenery.list<std::string>("details"),
+                    .decorationTint = scenery.get("tint", Color::hex(0xffffff)),
                     .plain = scenery.get<Color>("plain"),
                     .waterSurface = file["water"].get<Color>("surface"),
                     .waterDeep = file["water"].get<Color>("deep"),

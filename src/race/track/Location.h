@@ -38,6 +38,8 @@ struct Location {
   /// Scattered behind the track: large pieces where the ground is level, and small ones anywhere.
   std::vector<std::string> decorations;
   std::vector<std::string> details;
+  /// Sets both back from the things that a truck can hit.
+  Color decorationTint;
 
   std::vector<SkyPiece> sky;
   /// What the backdrop's lowest strip ends in.

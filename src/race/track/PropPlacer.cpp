@@ -82,14 +82,15 @@ void PropPlacer::put(const std::string& name, const DataNode& entry, const Track
 }
 
 void PropPlacer::putCoins(const DataNode& entry, const Track::Section& section) {
-  entry.allowOnly({"at", "up", "count", "every", "arc", "speed"});
+  entry.allowOnly({"at", "up", "count", "every", "arc", "speed", "angle"});
   const int count = entry.get<int>("count");
   const float every = entry.get("every", kCoinGap);
   const Vec2 first = ground_.pointAt(xOf(entry, section));
   const float span = every * float(std::max(count - 1, 1));
   const auto heightAt = [&](float along) {
     if (const DataNode* speed = entry.find("speed")) {
-      const Vec2 launch = speed->as<float>() * direction(ground_.angleBetween(first.x - 3, first.x - 1));
+      const float angle = entry.get("angle", ground_.angleBetween(first.x - 3, first.x - 1));
+      const Vec2 launch = speed->as<float>() * direction(angle);
       const float seconds = along / launch.x;
       return first.y + launch.y * seconds + PhysicsRules().gravity.y * seconds * seconds / 2;
     }

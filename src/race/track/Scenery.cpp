@@ -18,7 +18,7 @@ struct Scatter {
   int order;
 };
 
-constexpr Scatter kDecorations{5, 17, 0.9f, 2.5f, 0};
+constexpr Scatter kDecorations{5, 17, 0.9f, 4, 0};
 constexpr Scatter kDetails{3, 10, 0.45f, 1, 1};
 constexpr float kGateReach = 6;
 /// Nothing stands this near to a step of this height.
@@ -34,7 +34,7 @@ public:
     std::ranges::sort(occupied_);
   }
 
-  void scatter(const std::vector<std::string>& names, const Scatter& rule) {
+  void scatter(const std::vector<std::string>& names, const Scatter& rule, Color tint) {
     std::vector<std::string> bag;
     for (float x = track_.ground.minX() + rule.leastGap; !names.empty() && x < track_.end.x; ++x) {
       if (bag.empty())
@@ -48,9 +48,9 @@ public:
       const Rect around = track_.ground.boundsBetween(x - reach - kLedge, x + reach + kLedge);
       if (under.size().y > rule.unevenness || around.size().y > kLedge || !isFree(x, reach, rule.clearance))
         continue;
-      addSprite(parent_, sprite->name, {x, under.min.y}, rule.order, SortingLayer::Decor_Near)
-          .object()
-          .setLocalScale(scale);
+      SpriteRenderer& piece = addSprite(parent_, sprite->name, {x, under.min.y}, rule.order, SortingLayer::Decor_Near);
+      piece.color = tint;
+      piece.object().setLocalScale(scale);
       bag.pop_back();
       x += reach + random_.between(rule.leastGap, rule.greatestGap);
     }
@@ -83,8 +83,8 @@ private:
 
 void scatterScenery(Object& parent, const Track& track, const Location& location, std::span<const float> occupied) {
   Scatterer scatterer(parent, track, occupied);
-  scatterer.scatter(location.decorations, kDecorations);
-  scatterer.scatter(location.details, kDetails);
+  scatterer.scatter(location.decorations, kDecorations, location.decorationTint);
+  scatterer.scatter(location.details, kDetails, location.decorationTint);
 }
 
 } // namespace rivet

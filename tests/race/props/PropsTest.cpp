@@ -139,6 +139,8 @@ TEST_F(PropTrack, NothingHoldsATruckThatComesToAStopAtIt) {
                                   onFlat("MovingPlatform"),
                                   onFlat("Platform", ", up = 1.5"),
                                   onFlat("Platform", ", up = 3.4"),
+                                  onFlat("Awning", ", up = 3.4"),
+                                  overPit("Aqueduct"),
                                   onFlat("w6_car_b", ", count = 3, every = 5"),
                                   onFlat("w2_stone", ", count = 3, stack = 3, storey = 1.8"),
                                   overPit("RopeBridge"),

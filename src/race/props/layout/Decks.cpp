@@ -76,11 +76,15 @@ Object& addHangers(Object& parent, const PropSite& site, std::initializer_list<f
   return chains;
 }
 
-void buildPlatform(Object& root, const PropSite& site) {
-  const float length = positive(site, "length", 12);
+void requireSafeHeight(const PropSite& site, float length) {
   // A truck that drove into it at this height would be left hanging by its belly.
   if (const float clearance = -site.groundAt(-length / 2 - kLip.x); clearance > 1.5f && clearance < 3.4f)
     site.fail("a platform's near end must be at most 1.5 or at least 3.4 above the ground");
+}
+
+void buildPlatform(Object& root, const PropSite& site) {
+  const float length = positive(site, "length", 12);
+  requireSafeHeight(site, length);
   addPlatform(root, site, length);
   addHangers(root, site, {0.6f - length / 2, length / 2 - 0.6f});
 }
@@ -106,6 +110,24 @@ void buildRockingPlatform(Object& root, const PropSite& site) {
   rocking.Tilt = 2 * positive(site, "tilt", 8);
   rocking.Speed = 2 * rocking.Tilt / positive(site, "period", 3);
   deck.setLocalAngle(-rocking.Tilt / 2);
+}
+
+void buildAwning(Object& root, const PropSite& site) {
+  constexpr float kDrawnWidth = 6;
+  constexpr float kDrawnPole = 4.8f;
+  const float length = positive(site, "length", 12);
+  requireSafeHeight(site, length);
+  const float stalls = std::max(std::round(length / kDrawnWidth), 1.0f);
+  const float each = length / stalls;
+  for (float i = 0; i < stalls; ++i)
+    addSprite(root, "w1_awning", {each * (i + 0.5f) - length / 2, 0}, kMovingOrder)
+        .object()
+        .setLocalScale({each / kDrawnWidth, 1});
+  for (float i = 0; i <= stalls; ++i) {
+    const float x = (i / stalls - 0.5f) * (length - 1);
+    addSprite(root, "w1_awning_pole", {x, 0}, kBackOrder).object().setLocalScale({1, -site.groundAt(x) / kDrawnPole});
+  }
+  makeDeck(root, lipped(-length / 2, length / 2, 0));
 }
 
 void buildSeeSaw(Object& root, const PropSite&) {
@@ -191,6 +213,17 @@ void buildRopeBridge(Object& root, const PropSite& site) {
     addSprite(root, "prop_bridge_post", end, kFrontOrder);
 }
 
+void buildAqueduct(Object& root, const PropSite& site) {
+  constexpr float kDrawnWidth = 8;
+  const Span span(site, 16);
+  const float arches = std::max(std::round(span.length() / kDrawnWidth), 1.0f);
+  for (float i = 0; i < arches; ++i)
+    addSprite(root, "w2_aqueduct", lerpClamped(span.from, span.to, (i + 0.5f) / arches), kBackOrder)
+        .object()
+        .setLocalScale({span.length() / arches / kDrawnWidth, 1});
+  makeDeck(root, {span.from, span.to});
+}
+
 void buildIceBridge(Object& root, const PropSite& site) {
   /// The nose of a truck is this far past a piece before it falls.
   constexpr float kHold = 8;
@@ -248,6 +281,8 @@ const Registration registration([] {
   registerProp("Platform", Stance::Upright, buildPlatform);
   registerProp("MovingPlatform", Stance::Upright, buildMovingPlatform);
   registerProp("RockingPlatform", Stance::Upright, buildRockingPlatform);
+  registerProp("Awning", Stance::Upright, buildAwning);
+  registerProp("Aqueduct", Stance::Upright, buildAqueduct);
   registerProp("SeeSaw", Stance::Leaning, buildSeeSaw);
   registerProp("Drawbridge", Stance::Upright, buildDrawbridge);
   registerProp("FlipRamp", Stance::Leaning, buildFlipRamp);

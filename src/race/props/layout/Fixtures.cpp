@@ -114,6 +114,13 @@ void buildTutorialTrigger(Object& root, const PropSite& site) {
   addApproach(root, 1).add<TutorialTrigger>().typeTutorialTriger = TutorialType(hint - std::begin(kHints));
 }
 
+void buildScenery(Object& root, const PropSite& site) {
+  SpriteRenderer& picture =
+      addSprite(root, site.location.sprite(site.get<std::string>("name", "")), {}, 0, SortingLayer::Decor_Near);
+  picture.color = site.location.decorationTint;
+  picture.object().setLocalScale(positive(site, "size", 1));
+}
+
 void registerSign(std::string name, const char* sprite) {
   registerProp(std::move(name), Stance::Upright, [sprite](Object& root, const PropSite&) {
     addSprite(root, sprite, {0, -0.1f}, kBackOrder);
@@ -128,6 +135,7 @@ const Registration registration([] {
   registerProp("GravityPad", Stance::Leaning, buildGravityPad);
   registerProp("MagicCircle", Stance::Hovering, buildMagicCircle);
   registerProp("TutorialTrigger", Stance::Upright, buildTutorialTrigger);
+  registerProp("Scenery", Stance::Upright, buildScenery);
   registerSign("SignArrow", "prop_sign_arrow");
   registerSign("SignDanger", "prop_sign_danger");
 });
