@@ -254,10 +254,12 @@ void addFloe(Object& root, Vec2 top) {
 
 void buildFloes(Object& root, const PropSite& site) {
   constexpr float kRoomForEach = 6.4f;
-  constexpr Vec2 kAboveTheRim{0, 0.1f};
+  constexpr float kAboveTheRim = 0.1f;
   const std::vector<Vec2> gaps = jointsOf(site, kRoomForEach, 0);
+  // The lower end is the rim, as the other may lie on a cliff above the pool.
+  const float top = std::min(gaps.front().y, gaps.back().y) + kAboveTheRim;
   for (std::size_t i = 1; i < gaps.size(); ++i)
-    addFloe(root, (gaps[i - 1] + gaps[i]) / 2.0f + kAboveTheRim);
+    addFloe(root, {(gaps[i - 1].x + gaps[i].x) / 2, top});
 }
 
 void buildMagicBridge(Object& root, const PropSite& site) {
