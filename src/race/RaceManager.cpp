@@ -10,6 +10,7 @@
 #include "race/camera/CarFollow.h"
 #include "race/effects/Pool.h"
 #include "race/props/BoostsPool.h"
+#include "race/track/PitFloor.h"
 #include "services/AnalyticsManager.h"
 #include "services/cloud/GameCenterWrapper.h"
 #include "services/social/FBManager.h"
@@ -28,13 +29,15 @@ constexpr float kPickupVolume = 0.4f;
 constexpr Vec2 kReviveOffset{10, 15};
 /// Per cent of the store.
 constexpr float kReviveTurbo = 50;
+constexpr float kVideoRockets = 3;
 constexpr float kSecondsToResult = 2;
 constexpr float kSecondsToStandstill = 1;
 
-/// Ahead of and above the wreck, and higher still where a cliff stands there.
+/// Ahead of and above the wreck: further on where it would drop into a pit, and higher where a cliff stands there.
 Vec2 revivePoint(Vec2 wreck) {
   constexpr float kTruckReach = 4;
   Vec2 point = wreck + kReviveOffset;
+  point.x = PitFloor::firstSafeX(point.x, kTruckReach);
   if (const Terrain* terrain = findComponent<Terrain>()) {
     const float ground = terrain->line.boundsBetween(point.x - kTruckReach, point.x + kTruckReach).max.y;
     point.y = std::max(point.y, ground + kTruckReach);
@@ -99,6 +102,8 @@ void RaceManager::AddBoost(BoostKind _type, float _cost, Object* _transform, boo
   _transform->setActive(false);
 }
 
+void RaceManager::giveVideoRockets() { AddBoost(BoostKind::Rocket, kVideoRockets, nullptr, true); }
+
 void RaceManager::OnCoinsAdd(int count) {
   coins = count;
   if (progress().settings().chalengesStart)
@@ -115,7 +120,9 @@ void RaceManager::OnTimeAdd(float seconds) {
 void RaceManager::OnFlipAdd(int dir) {
   ++flipsCount;
   const int turbo = dir < 1 ? CarObserver::NitroForBackFlip : CarObserver::NitroForFrontFlip;
-  BoostsPool::AddBoost(BoostKind::Nitro, float(turbo), true, car->position());
+  // Past the line nothing takes the can, and it would be left hanging in the air.
+  if (isStarted)
+    BoostsPool::AddBoost(BoostKind::Nitro, float(turbo), true, car->position());
   OnMissionProgressUpdate();
   OnShowBonusMessage("Flip", AnimStyle::BonusMessageAnim);
   const int flipsDone = ++progress().game().statistics.flipsDone;

@@ -18,7 +18,7 @@ public:
   using UpdateMissionProgress = Event<>;
   using UpdatePositionProgress = Event<>;
   using UpdateCoinLabel = Event<int>;
-  using ShowBonusMessage = Event<const std::string&, AnimStyle>;
+  using ShowBonusMessage = Event<const std::string& /*msg*/, AnimStyle /*animStyle*/>;
   using ShowTutorialD = Event<TutorialType>;
   using EnemyKilled = Event<>;
 
@@ -51,7 +51,7 @@ public:
   UpdateMissionProgress OnMissionProgressUpdate;
   UpdatePositionProgress OnPositionProgressUpdate;
   UpdateCoinLabel UpdateCoinLAbelEvent;
-  /// With the message's text key.
+  /// The message is a text key.
   ShowBonusMessage OnShowBonusMessage;
   ShowTutorialD onShowTutorial;
   EnemyKilled onEnemyKilledEvent;
@@ -65,6 +65,8 @@ public:
   /// Applies a pickup, and takes `_transform`, if one is given, out of the level.
   /// With `ignor`, rockets are given even while the launcher is disabled.
   void AddBoost(BoostKind _type, float _cost, Object* _transform, bool ignor);
+  /// What the video before the start pays.
+  void giveVideoRockets();
   /// Sets the count.
   void OnCoinsAdd(int count);
   void OnTimeAdd(float seconds);

@@ -55,13 +55,19 @@ void AnimatedRawImage::paintDiagonal(int distance, AnimType type) {
   if (source.pixels.empty())
     return;
   const IVec2 size = texture.size;
-  const bool fromRight = type == AnimType::BottomRight || type == AnimType::TopRight;
-  const bool fromBottom = type == AnimType::BottomLeft || type == AnimType::BottomRight;
   for (int across = std::max(0, distance - size.y + 1); across <= distance && across < size.x; ++across) {
-    const int x = fromRight ? size.x - 1 - across : across;
-    const int y = fromBottom ? size.y - 1 - (distance - across) : distance - across;
+    const int x = GetXPos(across, type);
+    const int y = GetYPos(distance - across, type);
     texture.at(x, y) = source.at(x * source.size.x / size.x, y * source.size.y / size.y);
   }
+}
+
+int AnimatedRawImage::GetXPos(int n, AnimType type) const {
+  return type == AnimType::BottomRight || type == AnimType::TopRight ? texture.size.x - 1 - n : n;
+}
+
+int AnimatedRawImage::GetYPos(int i, AnimType type) const {
+  return type == AnimType::BottomLeft || type == AnimType::BottomRight ? texture.size.y - 1 - i : i;
 }
 
 void AnimatedRawImage::show() { object().get<ui::RawImage>()->setBitmap(texture); }

@@ -22,6 +22,9 @@ private:
   Routine Animating();
   Routine Diagonalic(AnimType type);
   void paintDiagonal(int distance, AnimType type);
+  /// The column or row that lies so far from the wipe's corner.
+  int GetXPos(int n, AnimType type) const;
+  int GetYPos(int i, AnimType type) const;
   void show();
 
   Bitmap texture;

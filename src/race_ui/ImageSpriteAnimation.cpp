@@ -6,6 +6,8 @@
 
 namespace rivet {
 
+ui::Image& ImageSpriteAnimation::img() const { return *object().get<ui::Image>(); }
+
 void ImageSpriteAnimation::onUpdate() {
   play = play || loop;
   if (!play || (world().time.scale == 0 && !IgnoreTimeScale))
@@ -15,7 +17,7 @@ void ImageSpriteAnimation::onUpdate() {
     return;
   }
   const std::size_t index = std::size_t(world().time.frame() * FrameRate / kFramesPerSecond) % Sprites.size();
-  object().get<ui::Image>()->setSprite(Sprites[index]);
+  img().setSprite(Sprites[index]);
   play = loop || index + 1 < Sprites.size();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/Fwd.h"
 
 namespace rivet {
 
@@ -14,6 +15,8 @@ public:
   bool IgnoreTimeScale = false;
   /// A single run clears it on its last sprite.
   bool play = false;
+
+  ui::Image& img() const;
 
 private:
   void onUpdate() override;

@@ -54,10 +54,14 @@ void InterfaceModel::onStart() {
   setUpLabels();
 }
 
-/// Adverts and the no-video popup let game time run when they are done, which a paused race must not follow.
+/// Adverts and the no-video popup let game time and the music run when they are done, which a paused race must not
+/// follow.
 void InterfaceModel::onLateUpdate() {
-  if (state() == Pause)
-    GameManager::TogglePause(true);
+  if (state() != Pause)
+    return;
+  GameManager::TogglePause(true);
+  if (Audio::isBackgroundMusicPlaying())
+    Audio::PauseBackgroundMusic();
 }
 
 /// On the result, the key closes the shop first, and does not cut a paid restart short.

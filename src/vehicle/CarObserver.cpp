@@ -57,7 +57,7 @@ Routine CarObserver::FlipCheck() {
 void CarObserver::countFlip(int direction) {
   const bool sameWay = (_flipCountWithDir < 0) == (direction < 0);
   SetFlipCountWithDir(sameWay ? _flipCountWithDir + direction : direction);
-  logWarning("{}", FlipCountWithDir());
+  logInfo("{}", FlipCountWithDir());
   OnFlipevent(FlipCountWithDir());
 }
 

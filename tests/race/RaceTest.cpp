@@ -130,6 +130,25 @@ TEST_F(RaceTest, ARaceThatCannotBeSetUpReturnsToTheMap) {
   EXPECT_EQ(world().time.scale, 1);
 }
 
+TEST_F(RaceTest, SoDoesALevelWithoutARecordOrATruckWithoutATemplate) {
+  const std::pair<Action, std::string> faults[] = {
+      {[] { progress().levels().active_level = 14; }, "no record of location 1, level 14"},
+      {[] { progress().game().activeCar = 9; }, "no template \"Car_Player_9\""}};
+  for (const auto& [fault, message] : faults) {
+    session.reopen();
+    session.allow(message);
+    playtest::prepareRace(session, {.level = 2});
+    fault();
+    session.start("t_1 plain");
+    // The map is not what is under test.
+    scenes().cleared.add([] {
+      progress().levels().active_level = 2;
+      progress().game().activeCar = 0;
+    });
+    play("until state Levels 2");
+  }
+}
+
 TEST_F(RaceTest, AmbushersFirstShowThemselvesFromBehind) {
   begin("t_4 ambush", 4);
   ASSERT_TRUE(session.waitUntil([] { return !opponents().empty(); }, 10));
@@ -178,6 +197,20 @@ TEST_F(RaceTest, ARevivedTruckIsWholeAndAboveTheGroundAndDiesForGoodNextTime) {
   EXPECT_FLOAT_EQ(truck().HealthModule.Value, truck().maxHp);
   wreck();
   play("expect state Finish");
+}
+
+TEST_F(RaceTest, ARevivedTruckIsNotDroppedBackIntoThePit) {
+  begin("t_1 pit");
+  play("press _video\nuntil state Finish");
+  EXPECT_TRUE(race().isFinished);
+}
+
+TEST_F(RaceTest, AFlipPastTheLineLeavesNoCanBehind) {
+  begin("t_1 plain");
+  race().car->setPosition(race().finish->position() + Vec2{1, 3});
+  session.frame();
+  race().OnFlipAdd(1);
+  EXPECT_EQ(findObject("Nitro"), nullptr);
 }
 
 TEST_F(RaceTest, DyingOnTheLineEndsTheRaceOnce) {

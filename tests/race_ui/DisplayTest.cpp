@@ -1,6 +1,7 @@
 #include "RaceInterfaceTest.h"
 
 #include "engine/text/Translations.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
 #include "race_ui/display/CarsPositionsControll.h"
@@ -12,6 +13,7 @@ namespace rivet {
 namespace {
 
 using Display = RaceInterfaceTest;
+using Mission = SerializableClasses::LevelData::Mission;
 
 TEST_F(Display, WritesPlacesAndTimes) {
   for (const auto& [index, text] : {std::pair{0, "1st"}, {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {12, "12th"}})
@@ -22,7 +24,7 @@ TEST_F(Display, WritesPlacesAndTimes) {
 }
 
 TEST_F(Display, TheMissionTurnsGreenWhenMetAndTheClockRedWhenSpent) {
-  open();
+  open(Mission::Flips);
   go();
   const ui::Label& label = *view().MissionProgressLabel;
   race().levelData.target = 2;
@@ -33,7 +35,7 @@ TEST_F(Display, TheMissionTurnsGreenWhenMetAndTheClockRedWhenSpent) {
   EXPECT_EQ(label.style.color, ui::kGreen);
 
   play("restart");
-  open(1, 5);
+  open(Mission::Time);
   go();
   race().timeElapsed = race().totalTime - 2.5f;
   play(R"(wait 0.1
@@ -71,6 +73,16 @@ TEST_F(Display, AWreckedRivalIsMarkedOnTheBar) {
   bar.CarsList.front().aicont->SetDamage(100);
   play("until visible ObjDead 1");
   EXPECT_EQ(std::ssize(bar.ThumbsList), race().totalCars - 2);
+}
+
+TEST_F(Display, TheAimMarkerShowsOnlyWhileThereIsARocketToFire) {
+  open();
+  go();
+  const ui::Image& marker = *view().object().child("Target")->findInChildren<ui::Image>();
+  EXPECT_TRUE(marker.enabled());
+  truck().WeaponModule.barrel.Value = 0;
+  play("wait 0.1");
+  EXPECT_FALSE(marker.enabled());
 }
 
 TEST_F(Display, ShowsOneLayout) {

@@ -1,5 +1,6 @@
 #include "RaceInterfaceTest.h"
 
+#include "app/Audio.h"
 #include "app/GameEnergyLogic.h"
 #include "race/LevelBooster.h"
 
@@ -31,6 +32,7 @@ TEST_F(Flow, TheTournamentRestartsForAVideoAndNoFuel) {
   go();
   play("tap btnPause\npress PauseRestertADS\npress video_ad/btnClose\nwait 1\nexpect state Pause");
   EXPECT_EQ(world().time.scale, 0);
+  EXPECT_TRUE(Audio::pausedBackground());
   play("press PauseRestertADS\nuntil state ToDoList");
   EXPECT_EQ(fuel(), 20);
 }
@@ -48,6 +50,17 @@ TEST_F(Flow, AMissingRestartVideoLeavesTheRacePaused) {
 TEST_F(Flow, TheBackKeyInTheFirstFramesLeavesNoOfferOverTheCountdown) {
   play("given veteran\nrace 1 2\nuntil state ToDoList\nkey Escape\nwait 1\nexpect state StartCounting");
   play("expect hidden btnBoosterVideo\nexpect hidden DefaultWindow");
+}
+
+TEST_F(Flow, EachLocationShowsItsOwnBoss) {
+  for (int location = 1; location <= kLocationCount; ++location) {
+    session.reopen();
+    open(location, kBossLevel);
+    play(fmt::format("expect visible watchAdBoosterAnimator/mission_boss_{}", location));
+    go();
+    play(
+        fmt::format("tap btnPause\nuntil visible pause/mission_boss_{0}\nexpect visible pause/location_{0}", location));
+  }
 }
 
 TEST_F(Flow, TheTiltHintGoesByItself) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProgressManager.h"
+#include "app/config/Config.h"
 #include "race/RaceManager.h"
 #include "race_ui/InterfaceModel.h"
 #include "race_ui/InterfaceView.h"
@@ -24,6 +25,15 @@ protected:
     if (location == kTournamentLocation)
       truck().Init();
   }
+  /// The first story level that has this mission, wherever the tuning has put it.
+  void open(SerializableClasses::LevelData::Mission mission) {
+    for (int location = 1; location < kTournamentLocation; ++location)
+      for (int level = 2; level <= kBossLevel; ++level)
+        if (Config::level(location, level).mission == mission)
+          return open(location, level);
+    FAIL() << "no level has this mission";
+  }
+
   void go() { play("press ToDoResume\nuntil state Race\nwait 0.1"); }
 
   /// Crosses the line first, without the drive there.

@@ -18,7 +18,8 @@ TEST_F(Result, SurvivesBeingKilledAtOnce) {
   const int before = progress().game().currency;
   go();
   race().OnCoinsAdd(40);
-  race().flipsCount = 99;
+  race().levelData.mission = SerializableClasses::LevelData::Mission::Coins;
+  race().levelData.target = 40;
   finish();
   const int earned = 40 + 78 + int(race().levelData.reward);
   play("kill");
@@ -95,6 +96,29 @@ TEST_F(Result, NextMovesOneLevelAndTheFirstOneShowsNoAdvert) {
   finish();
   play("press ResultResume\npress interstitial_ad/btnClose\nuntil scene Levels 3");
   EXPECT_EQ(progress().levels().active_level, 7);
+}
+
+TEST_F(Result, WhoIsSparedTheAdvertBehindNext) {
+  const struct {
+    bool buyer, booster, ratingDue, always, advert;
+  } cases[] = {{false, false, false, false, true},
+               {true, false, false, false, false},
+               {false, true, false, false, false},
+               {false, false, true, false, false},
+               {true, true, true, true, true}};
+  for (const auto& [buyer, booster, ratingDue, always, advert] : cases) {
+    session.reopen();
+    open();
+    progress().game().ShowIterstitial = true;
+    progress().review().atLeastOnePurchase = buyer;
+    progress().settings().InterShowAllTime = always;
+    RateUs::SetPreviousSuccessLevelAndFirstWin(ratingDue);
+    play(booster ? "press btnBoosterVideo\nuntil state Race" : "press ToDoResume\nuntil state Race");
+    finish();
+    play("press ResultResume");
+    play(advert ? "press interstitial_ad/btnClose\nuntil scene Levels 3" : "until scene Levels 3");
+    EXPECT_FALSE(progress().game().useBoosterVideo);
+  }
 }
 
 TEST_F(Result, TheLastTournamentTrophyWinsTheTournament) {

@@ -91,7 +91,7 @@ TEST_F(DrivingTest, AFlipEitherWayFitsIntoAJumpAndCountsOnce) {
     EXPECT_EQ(race().flipsCount, 1);
     EXPECT_EQ(player.object().get<CarObserver>()->FlipCountWithDir(), count);
     EXPECT_EQ(player.HealthModule.Value, player.maxHp) << "it came down on its wheels";
-    EXPECT_EQ(takeWarnings(), fmt::format("{}\n", count));
+    EXPECT_EQ(takeWarnings(), "") << "a flip prints nothing on the player's terminal";
   }
 }
 

@@ -1,6 +1,9 @@
 #include "app/config/SerializableClasses.h"
 
+#include "engine/core/Content.h"
 #include "engine/storage/XML.h"
+
+#include <fmt/core.h>
 
 namespace rivet::SerializableClasses {
 
@@ -11,7 +14,11 @@ std::span<const std::string_view> memberNames(LevelData::Mission) {
 }
 
 const LevelData& GameData::level(int location, int level) const {
-  return packs.at(std::size_t(location - 1)).levels.at(std::size_t(level - 1));
+  const auto pack = std::size_t(location - 1);
+  const auto index = std::size_t(level - 1);
+  if (pack >= packs.size() || index >= packs[pack].levels.size())
+    throw ContentError(fmt::format("LevelData has no record of location {}, level {}", location, level));
+  return packs[pack].levels[index];
 }
 
 void LevelData::fields(XmlFields& field) {

@@ -13,6 +13,8 @@
 namespace rivet {
 namespace {
 
+constexpr std::string_view kLayerLogPrefix =
+    R"(ParallaxParts[j].Parallax.material.mainTexture.name.Substring(ParallaxParts[j].Parallax.material.mainTexture.name.Length - 1) ====> )";
 constexpr int kPlanetOrder = -4;
 constexpr int kSkyOrder = -5;
 /// The location whose far layer comes in two variants.
@@ -51,9 +53,7 @@ void ParallaxSystem::Create() {
   int order = 0;
   for (const ParallaxPart& part : ParallaxParts) {
     const char digit = part.Parallax->sprite->name.back();
-    logInfo("ParallaxParts[j].Parallax.material.mainTexture.name.Substring(ParallaxParts[j].Parallax.material."
-            "mainTexture.name.Length - 1) ====> {}",
-            digit);
+    logInfo("{}{}", kLayerLogPrefix, digit);
     part.Parallax->sprite = findSprite(pictureFor(digit));
     if (part.Parallax->sprite)
       part.Parallax->order = order--;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Renderer.h"
 #include "race/effects/PoolBase.h"
 
 #include <optional>
@@ -102,7 +103,7 @@ public:
   /// Stocks the pool ahead of the first effect.
   static void Init() { instance(); }
   /// The sorting layer that effects are drawn on.
-  static constexpr std::string_view defaultLayer() { return "Particles"; }
+  static constexpr SortingLayer defaultLayer() { return SortingLayer::Particles; }
 
   // The template of a kind. Empty, with a line in the log, for a kind that has none.
   static std::string_view name(Explosion kind);

@@ -88,7 +88,7 @@ void PoolBase::SavePool() {
 }
 
 void PoolBase::LoadPool() {
-  for (const PoollClass& stock : ClassObjects)
+  for (const PoollClass& stock : GetClassObjects())
     objects.try_emplace(stock.Key, stock.Value);
 }
 

@@ -39,7 +39,7 @@ void addPitFloor(Object& objects, const Track::Section& pit, const Location& loc
   constexpr float kReach = 1.2f;
   Object& floor = objects.addChild("PitFloor", Vec2{(pit.from.x + pit.to.x) / 2, pit.from.y - pit.depth});
   floor.add<BoxCollider>(Vec2{pit.length(), 2 * kReach}).setTrigger();
-  floor.add<PitFloor>();
+  floor.add<PitFloor>(pit.length());
   auto& hazard = floor.add<SpriteRenderer>(location.pitFloor);
   if (hazard.sprite) {
     hazard.fit = SpriteRenderer::Fit::Tile;

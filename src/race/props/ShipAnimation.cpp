@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kLandingSeconds = 0.5f;
 constexpr float kLiftSeconds = 0.15f;
-constexpr float kVideoRockets = 3;
 
 } // namespace
 
@@ -53,7 +52,7 @@ Routine ShipAnimation::waitForStart() {
   car->object().setActive(true);
   car->Init();
   if (RaceManager& race = *RaceManager::instance(); std::exchange(race.addRoketVideoForNEmesis, false))
-    race.AddBoost(BoostKind::Rocket, kVideoRockets, nullptr, true);
+    race.giveVideoRockets();
   Anim().play("leave");
 }
 

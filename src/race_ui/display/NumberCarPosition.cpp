@@ -13,8 +13,8 @@ namespace {
 /// In world units, to clear the roof and a rival's health bar at any zoom.
 constexpr Vec2 kAboveRoof{0, 3.5f};
 constexpr Vec2 kOffset{25, 25};
-/// The share of the way that is made up in a second.
-constexpr float kFollowRate = 12;
+/// The share of the way that a step makes up in a second. It takes two steps a frame.
+constexpr float kFollowRate = 6;
 
 } // namespace
 
@@ -41,8 +41,16 @@ void NumberCarPosition::onLateUpdate() {
 }
 
 void NumberCarPosition::TargetDirect(Vec2 pixel) {
-  const float share = std::exchange(placed_, true) ? kFollowRate * world().time.delta() : 1;
-  ui::setScreenPosition(object(), lerpClamped(ui::screenPosition(object()), ui::fromPixel(pixel) + kOffset, share));
+  buf = ui::fromPixel(pixel) + kOffset;
+  // A label that has just appeared must not fly in from where it was.
+  if (!std::exchange(placed_, true))
+    ui::setScreenPosition(object(), buf);
+  Anim();
+  Anim();
+}
+
+void NumberCarPosition::Anim() {
+  ui::setScreenPosition(object(), lerpClamped(ui::screenPosition(object()), buf, kFollowRate * world().time.delta()));
 }
 
 } // namespace rivet

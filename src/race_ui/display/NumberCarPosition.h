@@ -18,8 +18,11 @@ public:
 private:
   void onStart() override;
   void onLateUpdate() override;
+  void Anim();
 
   Handle<ui::Label> texts;
+  /// Where it is heading, in the screen's layout units.
+  Vec2 buf{};
   bool placed_ = false;
 };
 

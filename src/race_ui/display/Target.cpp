@@ -7,16 +7,21 @@
 namespace rivet {
 namespace {
 
-/// A truck's own position lies at its floor.
-constexpr Vec2 kOffset{0, 15};
+constexpr Vec2 kOffset{0, -15};
 /// The wobble is measured in tenths of the screen's height.
 constexpr float kWobbleUnit = ui::kDesignSize.y / 10;
 constexpr float kWobbleLimit = 0.06f;
 
+void wobble(float& offset, float& step) {
+  offset += step;
+  if (std::abs(offset) > kWobbleLimit)
+    step = -step;
+}
+
 } // namespace
 
 void Target::onStart() {
-  sprit = object().get<ui::Image>();
+  sprit = object().findInChildren<ui::Image>();
   Car2DWeaponModuleBase::TargetEvent().add(this, &Target::TargetDirect);
 }
 
@@ -36,11 +41,9 @@ void Target::TargetDirect(Vec2 pixel) {
 }
 
 void Target::Anim() {
-  ui::setScreenPosition(object(), buf + offset_ * kWobbleUnit);
-  offset_ += drift_;
-  for (int axis : {0, 1})
-    if (std::abs(offset_[axis]) > kWobbleLimit)
-      drift_[axis] = -drift_[axis];
+  ui::setScreenPosition(object(), buf + Vec2{offsetX, offsetY} * kWobbleUnit);
+  wobble(offsetX, d);
+  wobble(offsetY, r);
 }
 
 } // namespace rivet

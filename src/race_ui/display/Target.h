@@ -18,9 +18,11 @@ private:
 
   Handle<ui::Image> sprit;
   Vec2 buf{};
-  Vec2 offset_{};
-  /// Added to the offset each frame.
-  Vec2 drift_{0.0012f, 0.0016f};
+  float offsetX = 0;
+  float offsetY = 0;
+  /// Added to the two offsets each frame.
+  float d = 0.0012f;
+  float r = 0.0016f;
   bool reported_ = false;
 };
 

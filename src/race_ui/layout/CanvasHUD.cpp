@@ -53,9 +53,10 @@ void buildHud(Object& root) {
   view.localize = root.add<interfacesLocalizator>();
 
   view.FORNUMBER = box(root, "FORNUMBER");
-  Image& aim = image(root, "Target", sized({96, 96}), "hud_aim");
-  aim.setEnabled(false);
-  aim.object().add<Target>();
+  // The marker is placed at a truck's axles, and its picture has to cover the body.
+  Object& aim = box(root, "Target", sized({96, 96}));
+  image(aim, "picture", centre({0, 30}, {96, 96}), "hud_aim").setEnabled(false);
+  aim.add<Target>();
 
   Object& panel = hidden(box(root, "InterfacePanel"));
   view.InterfacePanel = panel;

@@ -1,6 +1,7 @@
 #include "app/language/interfacesLocalizator.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "race_ui/ImageSpriteAnimation.h"
 #include "race_ui/layout/RaceInterface.h"
 #include "race_ui/windows/NewResultsController.h"
 
@@ -93,12 +94,21 @@ Label& addSum(Object& table, const char* name, const Words& caption, std::string
                kNumber.sized(0.44f * height).coloured(color).right());
 }
 
+void addSpinningCoin(Object& parent, Place place) {
+  constexpr int kFrames = 8;
+  auto& spin = image(parent, "coin", place, "pickup_coin_0").object().add<ImageSpriteAnimation>();
+  for (int frame = 0; frame < kFrames; ++frame)
+    spin.Sprites.push_back("pickup_coin_" + std::to_string(frame));
+  spin.FrameRate = 12;
+  spin.loop = spin.IgnoreTimeScale = true;
+}
+
 void addOffer(Object& buttons, NewResultsController& result) {
   result.VideoAdBack = box(buttons, "VideoAdBack", sized({264, 88}));
   Button& offer = button(*result.VideoAdBack, "ResultVideoAd", stretch(), Tone::Blue, verbatim("+0"), "icon_video");
   offer.key = Key::V;
   offer.action = [&result] { result.VideoAdClicked(); };
-  image(*offer.label->object().parent(), "coin", sized({44, 44}), "icon_coin");
+  addSpinningCoin(*offer.label->object().parent(), sized({44, 44}));
   offer.label->object().get<Box>()->place = stretch(114, 0, 0, 0);
   Object& face = offer.object();
   face.add<Animator>().addSwitch(kOnFlag,

@@ -23,7 +23,6 @@ namespace rivet {
 namespace {
 
 constexpr int kSettlingFrames = 4;
-constexpr float kBoosterRockets = 3;
 constexpr double kLingerSeconds = 1.5;
 
 InterfaceModel& model() { return *current<InterfaceModel>(); }
@@ -180,7 +179,7 @@ void CanvasWindows::AddBoosterInSeconds(bool a) {
   HideBoosterVideoAd();
   RaceManager& race = model().raceManager();
   if (takeBoosterRequest())
-    race.AddBoost(BoostKind::Rocket, kBoosterRockets, nullptr, true);
+    race.giveVideoRockets();
   AnalyticsManager::LogEvent("video", "ads_watched", "booster_rocket");
   race.addRoketVideoForNEmesis = true;
   progress().game().useBoosterVideo = true;

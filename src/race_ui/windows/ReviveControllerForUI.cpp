@@ -41,6 +41,8 @@ std::string ReviveControllerForUI::timerText(float seconds) {
 
 Routine ReviveControllerForUI::countDown() {
   for (float remaining = TimeToDie; remaining > 0 || world().time.scale == 0;) {
+    // Its title would stick out from behind the pause window.
+    Window->setActive(GameManager::instance().currentState != GameManager::gameState::Pause);
     remaining -= world().time.delta();
     Fill->fillAmount = clamp01(remaining / TimeToDie);
     Text_timer->setText(timerText(remaining));

@@ -255,7 +255,11 @@ TEST_F(PropTrack, TheShipsDropTheTruckAndFetchIt) {
   open("{ flat = 20 }", {.location = 5}, Field::WithOpponents);
   EXPECT_FALSE(race().car->active());
   race().addRoketVideoForNEmesis = true;
+  session.wait(5);
   awaitStart();
+  EXPECT_NEAR(race().car->position().x, 0, 0.5) << "no head start";
+  for (const Car2DAIController* opponent : findComponents<Car2DAIController>(Search::All))
+    EXPECT_EQ(opponent->HealthModule.Value, opponent->HealthModule.MaxValue);
   EXPECT_TRUE(race().car->active());
   EXPECT_FALSE(race().addRoketVideoForNEmesis);
 

@@ -27,7 +27,7 @@ void buildEffect(Object& root, const DataNode& entry) {
 
 void buildPiece(Object& root, const DataNode& entry) {
   auto& picture = root.add<SpriteRenderer>(entry.get("sprite", entry.key()), entry.get("order", kDebrisOrder),
-                                           SortingLayer::Particles);
+                                           Pool::defaultLayer());
   picture.color = entry.get("color", kWhite);
   if (picture.sprite) {
     // In the picture, since the pool sets the scale of some pieces.
@@ -50,7 +50,7 @@ void buildFlame(Object& root, const DataNode& entry) {
 }
 
 SpriteRenderer& addFlashSprite(Object& object, std::string_view sprite, Color color, Rect area) {
-  auto& picture = object.add<SpriteRenderer>(sprite, kFlashOrder, SortingLayer::Particles);
+  auto& picture = object.add<SpriteRenderer>(sprite, kFlashOrder, Pool::defaultLayer());
   picture.color = color;
   picture.area = area;
   return picture;

@@ -1,4 +1,5 @@
 #include "app/Layers.h"
+#include "app/Tables.h"
 #include "engine/core/Catalogue.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Joint.h"
@@ -48,10 +49,7 @@ void buildRamp(Object& root, const PropSite& site) {
   makeDeck(root, {{0, -0.1f}, size});
 }
 
-bool platformsHover(const PropSite& site) {
-  constexpr int kTournament = 5;
-  return site.location.number == kTournament;
-}
+bool platformsHover(const PropSite& site) { return site.location.number == kTournamentLocation; }
 
 /// Its origin is the middle of its top.
 Object& addPlatform(Object& parent, const PropSite& site, float length) {
