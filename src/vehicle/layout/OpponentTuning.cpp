@@ -50,11 +50,12 @@ void OpponentTuning::applyTo(Car2DAIController& opponent, float wheelRadius) con
   opponent.EngineModule.Torque = 160 * weight * wheelRadius / kUsualWheelRadius;
 
   auto& suspension = opponent.SuspensionModule;
-  suspension.BodyMass = 175 * weight;
-  suspension.WheelMass = 125 * weight;
-  suspension.SpringMass = 25 * weight;
+  // One that comes back into view starts from a push on its body alone, which must be enough to rejoin the race.
+  suspension.BodyMass = 300 * weight;
+  suspension.WheelMass = 58 * weight;
+  suspension.SpringMass = 30 * weight;
   suspension.Distance = wheelRadius / kUsualWheelRadius;
-  suspension.MaxFriquency = 4;
+  suspension.MaxFriquency = 4.6f;
   suspension.Damping = 0.8f;
   suspension.WheelsFriction = 2.2f;
   suspension.RotationAcceleration = 260;

@@ -13,9 +13,10 @@ namespace rivet::playtest {
 namespace {
 
 /// What closes each thing that may come between two races, without spending or watching anything.
-constexpr const char* kWaysOut[] = {"ResultResume", "buttonCollect", "btnClose", "_btnClose", "close", "btnNo", "_btnBack"};
+constexpr const char* kWaysOut[] = {"ResultResume", "buttonCollect", "buttonClose", "btnClose", "_btnClose", "close", "btnNo", "_btnBack"};
 /// Notices open a moment after the map does.
 constexpr double kCalmSeconds = 1.2;
+constexpr double kClosingSeconds = 0.5;
 constexpr double kGlance = 0.2;
 constexpr double kPatience = 60;
 constexpr int kMostDrags = 40;
@@ -55,13 +56,12 @@ bool Navigator::isOnBareMap() const {
                              [](const auto& control) { return control.object->name.starts_with("level_"); });
 }
 
-bool Navigator::dismissSomething() {
+void Navigator::dismissSomething() {
   for (const char* wayOut : kWaysOut)
     if (const auto point = findPressPoint({wayOut})) {
       session_.tap(*point);
-      return true;
+      return session_.wait(kClosingSeconds);
     }
-  return false;
 }
 
 void Navigator::returnToMap() {
@@ -110,7 +110,7 @@ void Navigator::startRace(int location, int level) {
   const std::string cell = fmt::format("level_{}_{}", location, level);
   scrollTo(cell);
   press(cell);
-  press(location == kTournamentLocation ? "_newBriefing/_btnRaceAds" : "_newBriefing/_btnRace");
+  press(location == kTournamentLocation ? "_newBriefing/_btnRaceADS" : "_newBriefing/_btnRace");
   play("until scene " + raceSceneName(location, Config::level(location, level).baseLevel));
 }
 

@@ -26,7 +26,7 @@ public:
 private:
   void play(const std::string& script);
   bool isOnBareMap() const;
-  bool dismissSomething();
+  void dismissSomething();
   void scrollTo(const std::string& cell);
 
   Session& session_;
