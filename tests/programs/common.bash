@@ -43,3 +43,13 @@ stored() {
 for row in sqlite3.connect(sys.argv[1]).execute("SELECT value FROM preferences WHERE key = ?", sys.argv[2:]):
     print(row[0])' "$1/preferences.db" "$2" 2>/dev/null
 }
+
+# expect_report CONDITION PLAYTEST_ARGUMENTS...: the condition is Python, over the fields of the report.
+expect_report() {
+  local condition=$1
+  shift
+  "$bin/playtest" "$@" | tee "$scratch/report" || fail "playtest $*"
+  tail -n 1 "$scratch/report" |
+    /usr/bin/python3 -c 'import json, sys; sys.exit(not eval(sys.argv[1], json.load(sys.stdin)))' "$condition" ||
+    fail "playtest $*: $condition"
+}

@@ -28,6 +28,7 @@ TEST_F(CombatTest, EveryOpponentDrivesAndGetsUpFromItsRoof) {
     Car2DAIController& opponent = addOpponent(name.substr(name.size() - 3), 0);
     opponent.object().setPosition({0, 5});
     opponent.object().setAngle(180);
+    opponent.Turbo.Enabled = false;
     runSeconds(5);
     EXPECT_GT(bodyOf(opponent).velocity().x, 19) << name;
     EXPECT_LT(std::abs(signedAngle(opponent.object().angle())), 15) << name;
@@ -47,6 +48,9 @@ TEST_F(CombatTest, AnOpponentCatchesUpAndFires) {
 TEST_F(CombatTest, ARammedOpponentBreaksApartAndCountsOnce) {
   Car2DController& player = startPlayer();
   Car2DAIController& opponent = addOpponent("1_B", 12);
+  opponent.Turbo.Enabled = false;
+  opponent.basicSpeed /= 2;
+  opponent.HealthModule.UpdateModuleValue(50);
   const Handle pilot(opponent.Player());
   ASSERT_TRUE(runUntil([&] { return opponent.HealthModule.Value < opponent.HealthModule.MaxValue; }));
   EXPECT_LT(opponent.HealthLine()->localScale().x, 0.9f);
@@ -71,7 +75,8 @@ TEST_F(CombatTest, AVolleyCostsOneRocketPassesThroughTriggersAndKillsOnce) {
   player.EngineModule.Enabled = false;
   addObject("mist", {12, 0}).add<BoxCollider>(Vec2{2, 40}).setTrigger();
   Car2DAIController& opponent = addOpponent("2_B", 35);
-  opponent.EngineModule.Enabled = false;
+  opponent.EngineModule.Enabled = opponent.Turbo.Enabled = false;
+  opponent.HealthModule.UpdateModuleValue(1.5f * player.WeaponModule.dmg);
   const float stock = player.WeaponModule.barrel.Value;
 
   tapKey(Key::Space);

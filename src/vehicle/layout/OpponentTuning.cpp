@@ -1,6 +1,8 @@
 #include "vehicle/layout/OpponentTuning.h"
 
 #include "engine/core/DataNode.h"
+#include "engine/core/Object.h"
+#include "engine/physics/PhysicsBody.h"
 #include "vehicle/Car2DAIController.h"
 
 namespace rivet {
@@ -9,6 +11,8 @@ namespace {
 /// The wheel of all but the bosses.
 constexpr float kUsualWheelRadius = 0.95f;
 constexpr float kTurboFrames = 25;
+/// More compact than the player's, or the heavier body would hold a wheelie after every leap.
+constexpr MassSpread kBodyMassSpread{.centre = {0, -0.2f}, .radius = 0.55f};
 
 Pool::Scraps flameOf(int location, bool boss) {
   using enum Pool::Scraps;
@@ -54,6 +58,7 @@ void OpponentTuning::applyTo(Car2DAIController& opponent, float wheelRadius) con
   suspension.BodyMass = 300 * weight;
   suspension.WheelMass = 58 * weight;
   suspension.SpringMass = 30 * weight;
+  opponent.object().get<PhysicsBody>()->setMassSpread(kBodyMassSpread);
   suspension.Distance = wheelRadius / kUsualWheelRadius;
   suspension.MaxFriquency = 4.6f;
   suspension.Damping = 0.8f;

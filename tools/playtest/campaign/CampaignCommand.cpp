@@ -91,7 +91,8 @@ void run(const Arguments& arguments, Report& report) {
   session.quit();
 }
 
-const Command command("campaign", "Plays a new game to its last level, buying only with the coins that it earns", {}, run);
+const Command command("campaign", "Plays a new game to its last level, buying only with the coins that it earns", {},
+                      run);
 
 } // namespace
 } // namespace rivet::playtest

@@ -13,7 +13,8 @@ namespace rivet::playtest {
 namespace {
 
 /// What closes each thing that may come between two races, without spending or watching anything.
-constexpr const char* kWaysOut[] = {"ResultResume", "buttonCollect", "buttonClose", "btnClose", "_btnClose", "close", "btnNo", "_btnBack"};
+constexpr const char* kWaysOut[] = {"ResultResume", "buttonCollect", "buttonClose", "btnClose",
+                                    "_btnClose",    "close",         "btnNo",       "_btnBack"};
 /// Notices open a moment after the map does.
 constexpr double kCalmSeconds = 1.2;
 constexpr double kClosingSeconds = 0.5;
@@ -93,9 +94,11 @@ void Navigator::scrollTo(const std::string& cell) {
     if (drags == kMostDrags)
       throw Failure(cell + " cannot be reached on the map");
     const std::vector shown = ui::visibleWidgets();
-    const auto inView = std::ranges::find_if(shown, [](const auto& widget) { return widget.object->name.starts_with("level_"); });
+    const auto inView =
+        std::ranges::find_if(shown, [](const auto& widget) { return widget.object->name.starts_with("level_"); });
     const Object& wanted = *inView->object->parent()->child(cell);
-    const float offset = wanted.localPosition().x - inView->object->localPosition().x + inView->pixels.centre().x - middle.x;
+    const float offset =
+        wanted.localPosition().x - inView->object->localPosition().x + inView->pixels.centre().x - middle.x;
     const Vec2 from = middle + stroke * glm::sign(offset);
     session_.drag(from, from - Vec2{std::clamp(offset, -middle.x, middle.x), 0}, kFramesPerSecond);
     session_.wait(1);

@@ -7,6 +7,7 @@
 #include "playtest/Screen.h"
 #include "playtest/race/RaceWatcher.h"
 #include "race/RaceManager.h"
+#include "vehicle/Upgrades.h"
 
 namespace rivet::playtest {
 namespace {
@@ -21,20 +22,30 @@ struct Outfit {
 
 /// What a player who buys as he goes has in each level. `playtest campaign` shows what he really has.
 Outfit outfitFor(const RacePlan& plan) {
+  // Each holds from its level on. The tournament lends its truck as far as the boss.
   constexpr struct {
-    int truck;
-    std::array<int, kLevelsPerLocation> upgrades;
-    int ramParts;
-  } kByLocation[kLocationCount] = {
-      {0, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1}, 0},
-      {0, {2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3}, 1},
-      {0, {3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2},
-      {0, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 4},
-      {kTournamentTruck, {4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5}, 0},
-      {1, {3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 5, 5}, 2},
+    std::pair<int, int> from;
+    Outfit outfit;
+  } kStages[] = {
+      {{1, 1}, {0, 0, 0}},
+      {{1, 6}, {0, 1, 0}},
+      {{1, 9}, {0, 1, 1}},
+      {{2, 1}, {0, 2, 1}},
+      {{2, 4}, {0, 2, 2}},
+      {{2, 10}, {0, 3, 2}},
+      {{3, 1}, {0, 3, 3}},
+      {{3, 5}, {0, 4, 3}},
+      {{4, 1}, {0, 5, 4}},
+      {{5, 1}, {kTournamentTruck, 4, 0}},
+      {{5, 10}, {kPredatorTruck, 3, 2}},
+      {{6, 5}, {kPredatorTruck, 4, 3}},
+      {{6, 10}, {kPredatorTruck, 5, 3}},
   };
-  const auto& usual = kByLocation[plan.location - 1];
-  const int upgrades = plan.upgrades.value_or(usual.upgrades[std::size_t(plan.level - 1)]);
+  Outfit usual{};
+  for (const auto& stage : kStages)
+    if (stage.from <= std::pair(plan.location, plan.level))
+      usual = stage.outfit;
+  const int upgrades = plan.upgrades.value_or(usual.upgrades);
   return {plan.truck.value_or(usual.truck), upgrades, std::min(usual.ramParts, upgrades)};
 }
 
@@ -71,7 +82,7 @@ std::string prepareRace(Session& session, const RacePlan& plan) {
              "race");
   std::fill_n(progress().Car().ramSkiner.begin(), outfit.ramParts, 1);
   ProgressManager::Levels& levels = progress().levels();
-  levels.isTurnire = plan.location == kTournamentLocation;
+  levels.isTurnire = plan.location == kTournamentLocation && outfit.truck == kTournamentTruck;
   levels.Pack().Level() = {.isOpen = true};
   return raceSceneName(plan.location, Config::level(plan.location, plan.level).baseLevel);
 }
