@@ -225,9 +225,12 @@ void buildAqueduct(Object& root, const PropSite& site) {
 void buildIceBridge(Object& root, const PropSite& site) {
   /// The nose of a truck is this far past a piece before it falls.
   constexpr float kHold = 8;
+  /// Heavier than life, or a fast truck would leave the collapse off the screen before it showed.
+  constexpr float kGravityScale = 5;
   const std::vector<Vec2> joints = jointsOf(site, 2, 0);
   for (std::size_t i = 1; i < joints.size(); ++i) {
     PhysicsBody& body = addSpanPiece(root, joints[i - 1], joints[i], BodyKind::Kinematic, 30);
+    body.setGravityScale(kGravityScale);
     SpriteRenderer& ice = addSprite(body.object(), "w3_bridge", {0, -0.35f}, kLocalOrder);
     ice.color = Color::hex(0xa8d8ff);
     ice.object().setLocalScale({1.08f, 1.5f});
