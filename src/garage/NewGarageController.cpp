@@ -48,8 +48,6 @@ void NewGarageController::Show(std::optional<SerializableClasses::LevelData> lev
   object().setActive(true);
   _mapUI->showCaption("GARAGE");
   _mapUI->hidebtnvideo();
-  // Otherwise a truck that has never been through the selection would be sold the levels that it comes with.
-  CarsDefaultUpgrades::instance().UpdateSettings();
 
   const bool tournament = progress().levels().active_pack == kTournamentLocation;
   _btnRace->object().parent()->setActive(progress().settings().OpenGarageWhithBriefing);
@@ -58,16 +56,11 @@ void NewGarageController::Show(std::optional<SerializableClasses::LevelData> lev
   _anim->setFlag(ui::kOnFlag, true);
   SwapDecalsTuning(kTuningTab);
 
-  idBoundsCars.clear();
-  for (int truck = 0; truck < kTruckCount; ++truck) {
-    if (!ownsTruck(truck))
-      continue;
-    if (truck == CurrentCar())
-      numberElement = int(idBoundsCars.size());
-    idBoundsCars.push_back(truck);
-  }
-  _btnLeftScroll->object().setActive(idBoundsCars.size() > 1);
-  _btnRightScroll->object().setActive(idBoundsCars.size() > 1);
+  carousel_.restock();
+  // A tournament race takes the lent truck's values, whichever truck is on the lift.
+  const bool lent = progress().settings().OpenGarageWhithBriefing && progress().levels().isTurnire;
+  for (ui::Button* arrow : {_btnLeftScroll, _btnRightScroll})
+    arrow->object().setActive(!lent && carousel_.offersChoice());
   showActiveTruck();
 }
 
@@ -83,9 +76,7 @@ void NewGarageController::ToDoLoadLevel() {
 }
 
 void NewGarageController::LeftRightBtn(int direction) {
-  const int count = int(idBoundsCars.size());
-  numberElement = (numberElement + direction + count) % count;
-  progress().game().activeCar = progress().game().RealActiveCar = idBoundsCars[std::size_t(numberElement)];
+  carousel_.turn(direction);
   showActiveTruck();
 }
 

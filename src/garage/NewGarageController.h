@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Fwd.h"
+#include "garage/rules/TruckCarousel.h"
 #include "garage/rules/Workshop.h"
 
 #include <array>
@@ -37,9 +38,6 @@ public:
 
   Handle<Car2DController> Controller;
   std::optional<SerializableClasses::LevelData> leveData;
-  /// The owned trucks, and the carousel's place among them.
-  std::vector<int> idBoundsCars;
-  int numberElement = 0;
   int totalUpgrades = 0;
 
   /// Set `OpenWindow` first: the garage closes whenever that is clear.
@@ -73,6 +71,8 @@ private:
   void drawDecalSlots();
   Slots tuningSlots() const { return {_itemTuning1, _itemTuning2, _itemTuning3, _itemTuning4}; }
   Slots decalSlots() const { return {_itemDecal1, _itemDecal2, _itemDecal3, _itemDecal4}; }
+
+  TruckCarousel carousel_;
 };
 
 } // namespace rivet

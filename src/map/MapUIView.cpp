@@ -30,6 +30,7 @@
 #include "services/cloud/GameCenterWrapper.h"
 #include "vehicle/Car2DController.h"
 #include "vehicle/DisplayTruck.h"
+#include "vehicle/Upgrades.h"
 
 namespace rivet {
 namespace {
@@ -44,9 +45,10 @@ ProgressManager::Settings& settings() { return progress().settings(); }
 
 /// A player who has never spun is left to find the wheel.
 bool freeSpinHasReturned() {
-  const auto lastFreeSpin = parseDate(preferences().text("fortuneLastFreeSpin"), kStampPattern);
+  constexpr const char* kKey = "fortuneLastFreeSpin";
+  const auto lastFreeSpin = parseDate(preferences().text(kKey), kStampPattern);
   return lastFreeSpin.value_or(kEarliestDate) != kEarliestDate &&
-         secondsSinceStamp("fortuneLastFreeSpin") >= PriceConfig::instance().timers.freeFortune;
+         secondsSinceStamp(kKey) >= PriceConfig::instance().timers.freeFortune;
 }
 
 } // namespace
@@ -57,8 +59,11 @@ void MapUIView::onCreate() {
   current<MapUIView>() = this;
   // These flags are saved, but the panels that set them went with their scene.
   settings().OpenShopPremium = settings().OpenShopWhithGarage = false;
-  if (isOnMap())
-    settings().OpenWindow = false;
+  if (!isOnMap())
+    return;
+  settings().OpenWindow = false;
+  // A truck that is lent, won or bought from an offer is raced without ever passing through the garage.
+  CarsDefaultUpgrades::instance().UpdateSettings();
 }
 
 void MapUIView::onEnable() {
@@ -71,8 +76,6 @@ void MapUIView::onEnable() {
     return;
   start(countDownToSpin());
   start(drawAttention());
-  _objMissionAvalibl->setActive(CheckMission());
-  showActiveTruck();
 }
 
 // By now an offer that wants the screen has taken it.
@@ -128,12 +131,21 @@ void MapUIView::showMain(bool main) {
     _txtBriefing->setText({});
   else
     hidebtnvideo();
-  if (isOnMap()) {
-    _animBotomFunc->setFlag(ui::kOnFlag, main);
-    _animBotomFuncLeft->setFlag(ui::kOnFlag, main);
-  } else if (main) {
-    _objLeftPane->setActive(false);
+  if (!isOnMap()) {
+    if (main)
+      _objLeftPane->setActive(false);
+    return;
   }
+  _animBotomFunc->setFlag(ui::kOnFlag, main);
+  _animBotomFuncLeft->setFlag(ui::kOnFlag, main);
+  if (main)
+    catchUpWithPanels();
+}
+
+void MapUIView::catchUpWithPanels() {
+  _objMissionAvalibl->setActive(CheckMission());
+  showUpgradeBadge();
+  showActiveTruck();
 }
 
 bool MapUIView::mayClose() const { return !Fortune::isBusy() && !RaceLauncher::underWay(); }
@@ -236,7 +248,7 @@ void MapUIView::carsellect() {
 }
 
 void MapUIView::PremiumShow(bool isFuel) {
-  if (RaceLauncher::underWay() || std::exchange(settings().OpenShopPremium, true))
+  if (!mayClose() || std::exchange(settings().OpenShopPremium, true))
     return;
   shopOpening_ = start(openShop(isFuel));
 }

@@ -123,10 +123,13 @@ private:
   bool mayClose() const;
   bool showsMain() const;
   void showMain(bool main);
+  /// A panel may have finished a mission, or sold or chosen a truck.
+  void catchUpWithPanels();
   template <class Panel> Panel& panel(Handle<Panel>& slot, std::string_view templateName);
 
   Routine countUp(Handle<Animator> pulse, void (MapUIView::*write)(std::string), int (*balance)(), int gain, int steps);
   void showTrophies();
+  void showUpgradeBadge();
   /// Whoever changes a balance, and however, its counter follows.
   void followBalances();
   void showRefill();

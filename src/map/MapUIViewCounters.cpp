@@ -8,6 +8,7 @@
 #include "map/MapUIView.h"
 #include "map/SpinCountdown.h"
 #include "map/Trophies.h"
+#include "map/widgets/ItemRestorFuel.h"
 #include "vehicle/Upgrades.h"
 
 #include <fmt/core.h>
@@ -25,6 +26,10 @@ int fuelBalance() { return GameEnergyLogic::instance().Energy(); }
 void MapUIView::SetCoins(std::string CoinsValue) {
   if (_txtCoins)
     _txtCoins->setText(std::move(CoinsValue));
+  showUpgradeBadge();
+}
+
+void MapUIView::showUpgradeBadge() {
   if (_objUpdAvalibl)
     _objUpdAvalibl->setActive(UpgragesChecker::IsAnyUpgradeAvailable(UpgragesChecker::kAnyTruck, false));
 }
@@ -49,8 +54,8 @@ void MapUIView::showCoins() { SetCoins(std::to_string(seenCoins_ = coinBalance()
 void MapUIView::showFuel() { SetFuel(std::to_string(seenFuel_ = fuelBalance())); }
 
 void MapUIView::showTrophies() {
-  constexpr int kMost = kLocationCount * Trophies::kCountedLevels;
-  SetCupsStar(fmt::format("{}/{}", totalCups(), kMost), fmt::format("{}/{}", totalStars(), kMost));
+  static_assert(kLocationCount * Trophies::kCountedLevels == 72);
+  SetCupsStar(std::to_string(totalCups()) + "/72", std::to_string(totalStars()) + "/72");
 }
 
 void MapUIView::showFuelSpent() {
@@ -97,12 +102,11 @@ bool MapUIView::CheckMission() {
   return !std::ranges::all_of(progress().settings().dailyChal, &ProgressManager::ForChalenges::Completed);
 }
 
-bool MapUIView::CheckFuel() { return fuelBalance() >= GameEnergyLogic::instance().GetMaximum(); }
+bool MapUIView::CheckFuel() { return ItemRestorFuel::isTankFull(); }
 
 void MapUIView::showRefill() {
-  const GameEnergyLogic& fuel = GameEnergyLogic::instance();
-  _imgFill->object().parent()->setActive(!CheckFuel() && !progress().game().isInfinite);
-  _imgFill->fillAmount = float(fuel.GetTotalTime()) / fuel.restoreTime;
+  _imgFill->object().parent()->setActive(!CheckFuel());
+  _imgFill->fillAmount = ItemRestorFuel::refillShare();
 }
 
 Routine MapUIView::countDownToSpin() {

@@ -52,6 +52,8 @@ void NewLocationController::Show() {
 void NewLocationController::Hide() { Global->setFlag(ui::kOnFlag, false); }
 void NewLocationController::hideTint() { progress().settings().OpenWindow = false; }
 
+void NewLocationController::onEnable() { _galleryCanvasView = findComponent<GalleryCanvasView>(); }
+
 void NewLocationController::onUpdate() {
   if (!progress().settings().OpenWindow)
     Hide();
@@ -76,8 +78,8 @@ void NewLocationController::SelectLocation(int p) {
   }
   Audio::PlayAsync("btn_push");
   hideTint();
-  if (auto* map = findComponent<GalleryCanvasView>())
-    map->AutoScroll(p + 1, kLevelScrolledTo);
+  if (_galleryCanvasView)
+    _galleryCanvasView->AutoScroll(p + 1, kLevelScrolledTo);
 }
 
 } // namespace rivet

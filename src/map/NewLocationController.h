@@ -6,6 +6,7 @@
 namespace rivet {
 
 class Animator;
+class GalleryCanvasView;
 
 /// The pane that lists the six locations with what has been won in each, and takes the map to one.
 class NewLocationController final : public Component {
@@ -45,7 +46,10 @@ public:
   static void hideTint();
 
 private:
+  void onEnable() override;
   void onUpdate() override;
+
+  Handle<GalleryCanvasView> _galleryCanvasView;
 };
 
 } // namespace rivet

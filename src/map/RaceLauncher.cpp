@@ -39,6 +39,7 @@ void RaceLauncher::race(const SerializableClasses::LevelData& level, const Optio
     return raceForVideo(scene, options.reportsVideo);
   if (!payFuel(options.offerFuel))
     return;
+  Audio::Play("car_gas");
 
   const Action go = [scene] {
     logInfo("lev ==> {}", scene);
@@ -74,10 +75,11 @@ bool RaceLauncher::payFuel(const Action& offerFuel) {
     return false;
   }
   fuel.GetFuelForRace();
-  instance().paid_ = true;
-  Audio::Play("car_gas");
+  notePaid();
   return true;
 }
+
+void RaceLauncher::notePaid() { instance().paid_ = true; }
 
 void RaceLauncher::load(const std::string& scene) {
   if (std::exchange(instance().loading_, true))

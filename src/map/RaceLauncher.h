@@ -28,6 +28,8 @@ public:
 
   /// True when the fuel was taken: call `load` next. With too little, more is offered.
   static bool payFuel(const Action& offerFuel = {});
+  /// For a race that was paid for in another way: it is under way from now on.
+  static void notePaid();
   /// Closes the open panel and goes to the race by way of the loading scene.
   static void load(const std::string& scene);
   /// A race has been paid for or is loading.

@@ -29,8 +29,9 @@ bool VideoAllowance::available() {
   return true;
 }
 
-double VideoAllowance::secondsLeft() const {
-  return std::max(0.0, restSeconds_ - secondsSinceGeneralDate(lastWatched_));
+std::string VideoAllowance::countdown() const {
+  const double left = std::max(0.0, restSeconds_ - secondsSinceGeneralDate(lastWatched_));
+  return fmt::format("{0}:{1}", formatSeconds(left, "mm"), formatSeconds(left, "ss"));
 }
 
 int VideoAllowance::videosLeft() const { return std::max(0, limit_ - watched_); }

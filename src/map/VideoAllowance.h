@@ -13,8 +13,8 @@ public:
 
   /// Begins a new series when the rest is over.
   bool available();
-  /// Of the rest, while there is one.
-  double secondsLeft() const;
+  /// The minutes and seconds that are left of the rest, while there is one.
+  std::string countdown() const;
   int videosLeft() const;
   /// The caller pays the reward and saves.
   void noteWatched();

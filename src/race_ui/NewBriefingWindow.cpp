@@ -61,23 +61,14 @@ void NewBriefingWindow::offerTrucks() {
   auto& game = progress().game();
   const bool lent = progress().levels().isTurnire;
   game.activeCar = lent ? kTournamentTruck : game.RealActiveCar;
-  idBoundsCars.clear();
-  for (int truck = 0; truck < kTruckCount; ++truck) {
-    if (!game.boughtCars[std::size_t(truck)])
-      continue;
-    if (truck == game.activeCar)
-      numberElement = int(idBoundsCars.size());
-    idBoundsCars.push_back(truck);
-  }
+  carousel_.restock();
   for (ui::Button* arrow : {_btnLeft, _btnRight})
-    arrow->object().setActive(!lent && idBoundsCars.size() > 1);
+    arrow->object().setActive(!lent && carousel_.offersChoice());
   showTruck();
 }
 
 void NewBriefingWindow::LeftRightBtn(int direction) {
-  const int count = int(idBoundsCars.size());
-  numberElement = (numberElement + direction + count) % count;
-  progress().game().activeCar = progress().game().RealActiveCar = idBoundsCars[std::size_t(numberElement)];
+  carousel_.turn(direction);
   showTruck();
 }
 

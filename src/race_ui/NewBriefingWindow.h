@@ -2,6 +2,7 @@
 
 #include "app/config/SerializableClasses.h"
 #include "engine/ui/Fwd.h"
+#include "garage/rules/TruckCarousel.h"
 #include "race_ui/RacePictures.h"
 
 #include <optional>
@@ -46,9 +47,7 @@ private:
   void showTruck();
 
   std::optional<LevelData> leveData;
-  /// The trucks that the player owns, and the place among them of the one shown.
-  std::vector<int> idBoundsCars;
-  int numberElement = 0;
+  TruckCarousel carousel_;
 };
 
 } // namespace rivet

@@ -51,6 +51,7 @@ TEST_F(ShopSceneTest, TheTournamentAsksForOneWholeVideoAndNoFuel) {
   const int tank = fuel();
   watch("RACEAD");
   play("tap RACEAD\nwait 0.1\nexpect hidden video_ad\nexpect hidden _mainPanel");
+  play("tap BackButton\nuntil scene 5_1 5");
   EXPECT_EQ(fuel(), tank);
 }
 

@@ -43,7 +43,6 @@ TEST_F(Briefing, TheArrowsGoRoundTheOwnedTrucks) {
 }
 
 TEST_F(Briefing, TheTournamentNeedsAVideoWatchedToItsEnd) {
-  needScene("5_1");
   play("given reached 5 1\n given fuel 20");
   openMap();
   play(R"(tap level_5_1
@@ -54,6 +53,20 @@ TEST_F(Briefing, TheTournamentNeedsAVideoWatchedToItsEnd) {
           tap _btnRaceADS
           until scene 5_1 10)");
   EXPECT_EQ(fuel(), 20);
+  EXPECT_EQ(game().activeCar, kTournamentTruck);
+}
+
+TEST_F(Briefing, TheLentTruckComesWithItsLevelsAndCannotBeSwappedInTheGarage) {
+  play("given truck 1\n given truck 0\n given reached 5 1");
+  openMap();
+  play("tap level_5_1\n until visible _btnRaceADS");
+  EXPECT_EQ(progress().GetCar(kTournamentTruck).engineActLev, 4);
+  play(R"(tap _newBriefing/_btnGarage
+          until visible _itemEngine
+          expect hidden _btnLeftScroll
+          key Left
+          tap _btnRaceAds
+          until scene 5_1 10)");
   EXPECT_EQ(game().activeCar, kTournamentTruck);
 }
 

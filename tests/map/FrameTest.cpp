@@ -58,6 +58,16 @@ TEST_F(MapFrame, NothingClosesASpinningWheel) {
   EXPECT_TRUE(progress().settings().OpenWindow);
 }
 
+TEST_F(MapFrame, TheBadgesAndTheTruckShowWhatHappenedInAPanel) {
+  openMap();
+  play("expect visible _objMissionAvalibl\n tap _btnGarage\n press card_2/BuyCarRealPrice");
+  confirmPurchase();
+  for (auto& mission : progress().settings().dailyChal)
+    mission.Completed = true;
+  play("key Escape\n wait 1\n expect hidden _objMissionAvalibl");
+  EXPECT_TRUE(MapUIView::instance()->Cars[kAlienTruck]->active());
+}
+
 TEST_F(MapFrame, TheCountUpHidesItsRounding) {
   play("given coins 1000");
   openMap();

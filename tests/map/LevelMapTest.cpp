@@ -78,7 +78,8 @@ TEST_F(LevelMap, TheTournamentOpensOnceAndLendsItsTruck) {
 TEST_F(LevelMap, WinningTheTournamentGivesItsTruckOnce) {
   play("given reached 5 10");
   openMap();
-  play("expect visible pane_unlock_defender/btnOk\n key Escape\n wait 0.6\n expect hidden btnOk\n expect hidden _btnYes");
+  play("expect visible pane_unlock_defender/btnOk\n key Escape\n wait 0.6\n expect hidden btnOk\n expect hidden "
+       "_btnYes");
   crash();
   EXPECT_TRUE(game().boughtCars[kTournamentTruck]);
   openMap();

@@ -4,6 +4,7 @@
 #include "app/ProgressManager.h"
 #include "engine/core/Catalogue.h"
 #include "support/PlayTest.h"
+#include "vehicle/Upgrades.h"
 
 namespace rivet {
 
@@ -19,12 +20,6 @@ protected:
   void crash() { play("kill"); }
   void confirmPurchase() { play("press store_sheet/btnConfirm\n until hidden store_sheet\n wait 1.2"); }
   void watchVideo() { play("until visible video_ad\n until hidden video_ad\n wait 0.3"); }
-
-  /// For tests that ask only which race is loaded, whether or not its track is there.
-  static void needScene(const std::string& name) {
-    if (!findScene(name))
-      registerScene(name, [](Object&) {});
-  }
 
   static ProgressManager::Game& game() { return progress().game(); }
   static ProgressManager::Levels& levels() { return progress().levels(); }

@@ -21,6 +21,7 @@ TEST_F(Offers, ALockedLevelSellsItsLocationOrEverything) {
   crash();
   EXPECT_TRUE(levels().Pack(2).Level(13).isOpen);
   EXPECT_FALSE(levels().Pack(3).isOpen);
+  EXPECT_TRUE(progress().review().atLeastOnePurchase);
 
   openMap();
   play("wheel 640 400 -14\n wait 1\n tap level_3_4\n press _btnByuAllLocation");
@@ -57,6 +58,15 @@ TEST_F(Offers, EachLimitedOfferIsGrantedSavedAndWithdrawn) {
   EXPECT_TRUE(progress().review().atLeastOnePurchase);
 }
 
+TEST_F(Offers, TheLimitedOfferDropsWhatTheShopHasJustSold) {
+  play("given reached 1 4");
+  openMap();
+  play("expect visible btn1Imges/pack\n tap _btnPremiumShop\n press _btnSpecialCategory\n wait 0.5");
+  play("press special_1/_btnBuy");
+  confirmPurchase();
+  play("key Escape\n wait 1\n expect hidden btn1Imges/pack\n tap btn1Imges\n until visible btn2\n expect hidden btn1");
+}
+
 TEST_F(Offers, DefeatsOfferCoinsOnceAndThenTheDragonThreeTimes) {
   for (const char* offer : {"buyCoin", "buy", "buy", "buy", "buyCoin"}) {
     game().losePodryad = 1;
@@ -84,6 +94,7 @@ TEST_F(Offers, TheDefeatOffersEndOnceBothAreBought) {
     crash();
   }
   EXPECT_TRUE(game().boughtCars[3]);
+  EXPECT_EQ(progress().GetCar(kDragonTruck).engineActLev, 5) << "it is sold as fully upgraded";
   EXPECT_EQ(game().currency, coins);
   game().loseBoss = true;
   openMap();

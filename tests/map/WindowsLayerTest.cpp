@@ -55,8 +55,18 @@ TEST_F(WindowsLayer, TheGoalPanelStartsARaceForFuel) {
   EXPECT_EQ(fuel(), 15);
 }
 
+TEST_F(WindowsLayer, TheCoinsAndFuelWindowOpensInFrontOfIt) {
+  play(R"(given fuel 0
+          start LevelsViewCanvasWindows
+          press btnGoals
+          press btnToDoRace
+          until pressable _getFuelContent/2 2
+          tap _closeBtn
+          until hidden _mainPanel 2
+          expect pressable btnToDoRace)");
+}
+
 TEST_F(WindowsLayer, TheTournamentListStartsARaceForNothing) {
-  needScene("5_1");
   play("given fuel 20\n start LevelsViewCanvasWindows\n press TurnireButton\n press levels/0\n until scene 5_1 3");
   EXPECT_EQ(fuel(), 20);
   EXPECT_EQ(game().activeCar, kTournamentTruck);

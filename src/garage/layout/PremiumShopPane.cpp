@@ -1,10 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Catalogue.h"
 #include "garage/layout/GarageKit.h"
-#include "garage/shop/FuelRecharge.h"
 #include "garage/shop/PremiumShopController.h"
 #include "garage/shop/PremiumShopItem.h"
 #include "map/layout/MapKit.h"
+#include "map/widgets/ItemRestorFuel.h"
 
 namespace rivet {
 namespace {
@@ -100,12 +100,13 @@ void buildShop(Object& root) {
 }
 
 void buildRecharge(Object& root) {
-  auto& cell = root.add<FuelRecharge>();
+  auto& cell = root.add<ItemRestorFuel>();
   Object& card = cellCard(root, "card");
-  cell.fill = jerrycan(card, kPictureSide.inset(20, 20));
+  cell._imgFill = jerrycan(card, kPictureSide.inset(20, 20));
   Object& words = column(card, "words", kWordsSide, 4);
-  cell.caption = label(words, "caption", topBand(0, 72), {}, kHeading.sized(24));
-  cell.timer = label(words, "timer", topBand(0, 50), {}, kNumber.sized(38).coloured(kGold));
+  label(words, "caption", topBand(0, 72), "NEXT FUEL IN", kHeading.sized(24));
+  cell._txtTimer = label(words, "_txtTimer", topBand(0, 50), {}, kNumber.sized(38).coloured(kGold));
+  cell._txtFull = label(card, "_txtFull", kWordsSide, "FULL TANK", kHeading.sized(24));
 }
 
 const Registration registration([] {

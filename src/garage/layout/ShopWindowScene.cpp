@@ -11,7 +11,8 @@ namespace {
 
 using namespace ui;
 
-constexpr int kCanvasOrder = 50;
+/// In front of every screen that hosts it, the map's windows layer included.
+constexpr int kCanvasOrder = 300;
 constexpr Vec2 kWindow{1020, 560};
 constexpr Vec2 kOffer{184, 340};
 const Place kFoot = bottomBand(12, 72).inset(10, 0);

@@ -17,9 +17,6 @@ constexpr const char* kShopCategory = "premium shop";
 
 void own(int truck) { progress().game().boughtCars.at(std::size_t(truck)) = true; }
 
-/// They may be raced before any truck selection has given them their parts.
-void fitPremiumTrucks() { CarsDefaultUpgrades::instance().UpdateSettings(); }
-
 void settleVideo(VideoAllowance allowance, const std::string& reward) {
   allowance.noteWatched();
   ProgressManager::SaveAll();
@@ -57,7 +54,6 @@ void grantPremiumTruck(int truck, bool discount) {
   AnalyticsManager::LogEvent(kShopCategory, word, discount ? "purchased_discount" : "purchased");
   own(truck);
   settlePurchase();
-  fitPremiumTrucks();
 }
 
 int grantMegaPack() {
@@ -66,7 +62,6 @@ int grantMegaPack() {
   own(kDragonTruck);
   progress().game().currency += coins;
   settlePurchase();
-  fitPremiumTrucks();
   return coins;
 }
 

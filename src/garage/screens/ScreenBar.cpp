@@ -4,12 +4,11 @@
 #include "app/ProgressManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Object.h"
-#include "engine/storage/Dates.h"
 #include "engine/text/Translations.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "map/SpinCountdown.h"
 #include "rewards/Fortune.h"
-#include "rewards/FortuneView.h"
 
 namespace rivet {
 
@@ -45,11 +44,10 @@ Routine ScreenBar::countDownToSpin() const {
   const Handle<ClipPlayer> turning = btnFortune->object().child("Art/Button")->get<ClipPlayer>();
   const Handle<Object> glow = btnFortune->object().child("Art/glow");
   for (;;) {
-    const int seconds = FortuneView::minTimeToFreeOrVideoSpin();
-    const bool ready = seconds <= 0 || progress().game().freespins > 0;
-    fortuneTimer->setText(ready ? translate("FREE") : formatSeconds(seconds, "HH:mm:ss"));
-    turning->setEnabled(ready);
-    glow->setActive(ready);
+    const std::optional<std::string> wait = timeToNextSpin();
+    fortuneTimer->setText(wait.value_or(translate("FREE")));
+    turning->setEnabled(!wait);
+    glow->setActive(!wait);
     // Fuel comes back by itself, and the wheel pays out over the screen.
     showBalances();
     co_await nextFrame();

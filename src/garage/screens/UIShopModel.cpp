@@ -28,7 +28,7 @@ void UIShopModel::RefreshStats() { ProgressManager::SaveAll(); }
 void UIShopModel::CheckUpgradesAchievements() { reportMechanicCount({0, kPredatorTruck, kTournamentTruck}); }
 
 void UIShopModel::OnPlayBtnClick() {
-  if (leaving_)
+  if (RaceLauncher::underWay())
     return;
   if (progress().levels().active_pack == kTournamentLocation)
     GameManager::ShowOstrelleVideo("start_nemesis", false, [shop = Handle(this)](bool watched) {
@@ -40,7 +40,7 @@ void UIShopModel::OnPlayBtnClick() {
 }
 
 void UIShopModel::setOff() {
-  leaving_ = true;
+  RaceLauncher::notePaid();
   RefreshStats();
   start(StartRace());
 }
@@ -58,7 +58,6 @@ Routine UIShopModel::StartRace() {
 }
 
 void UIShopModel::Back() {
-  // The fuel is paid: the race is on.
   if (RaceLauncher::underWay())
     return;
   const bool toMap = progress().levels().isTurnire && progress().game().activeLevelSelected;

@@ -29,8 +29,6 @@ private:
 
   void setOff();
   Routine StartRace();
-
-  bool leaving_ = false;
 };
 
 } // namespace rivet

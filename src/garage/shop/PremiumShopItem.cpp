@@ -5,7 +5,6 @@
 #include "app/GameManager.h"
 #include "app/LevelNames.h"
 #include "app/ProgressManager.h"
-#include "engine/storage/Dates.h"
 #include "engine/text/Translations.h"
 #include "engine/ui/Kit.h"
 #include "garage/InAppManager.h"
@@ -147,7 +146,7 @@ void PremiumShopItem::showAllowance(VideoAllowance allowance) {
   _btnWatchVideo->object().setActive(available);
   _txtTimerVideo->object().setActive(!available);
   if (!available)
-    _txtTimerVideo->setText(formatSeconds(allowance.secondsLeft(), "mm:ss"));
+    _txtTimerVideo->setText(allowance.countdown());
 }
 
 void PremiumShopItem::markBought() {
@@ -169,20 +168,25 @@ void PremiumShopItem::grant() {
   if (Special) {
     grantSpecial();
   } else if (Coin) {
-    progress().game().currency += amount();
-    settlePurchase();
+    AddCoinOrFuel(amount(), true);
     reportPurchase("coins_pack" + std::to_string(ID));
-    showGain(amount(), true);
   } else if (fuelItem(ID).Infinity) {
     grantUnlimitedFuel();
     mapUIView().showFuel();
     Audio::PlayAsync("fuel");
   } else {
-    GameEnergyLogic::instance().AddFuel(amount());
-    settlePurchase();
-    showGain(amount(), false);
+    AddCoinOrFuel(amount(), false);
   }
   premiumShopController().markBought();
+}
+
+void PremiumShopItem::AddCoinOrFuel(int gain, bool coins) const {
+  if (coins)
+    progress().game().currency += gain;
+  else if (!progress().game().isInfinite)
+    GameEnergyLogic::instance().AddFuel(gain);
+  settlePurchase();
+  showGain(gain, coins);
 }
 
 void PremiumShopItem::grantSpecial() {

@@ -58,6 +58,8 @@ private:
   int amount() const;
   void grant();
   void grantSpecial();
+  /// Delivers a pack that the store has been paid for.
+  void AddCoinOrFuel(int gain, bool coins) const;
   /// Sounds and counts up what the cell has just added.
   void showGain(int gain, bool coins) const;
 

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "garage/InAppManager.h"
 #include "garage/rules/Goods.h"
-#include "garage/shop/FuelRecharge.h"
+#include "map/widgets/ItemRestorFuel.h"
 #include "services/adverts/AdsWrapper.h"
 
 #include <charconv>
@@ -38,7 +38,7 @@ int ShopWindowModel::coinsOfTier(int tier) {
 void ShopWindowModel::ShowMainPanel(bool isCoins, records::Game& gameProgress, Callback callBack) {
   _gameProgress = &gameProgress;
   _callBack = std::move(callBack);
-  view.ShowMainPanel(FuelRecharge::isTankFull(), gameProgress.currency, isCoins);
+  view.ShowMainPanel(ItemRestorFuel::isTankFull(), gameProgress.currency, isCoins);
   view.SetFuelsButtonActive(!gameProgress.isInfinite);
   showFuelUnits();
 }
@@ -50,7 +50,7 @@ void ShopWindowModel::OnCoinsButtonClick() {
 
 void ShopWindowModel::OnFuelButtonClick() {
   Audio::PlayAsync("btn_push");
-  view.ShowFuel(FuelRecharge::isTankFull());
+  view.ShowFuel(ItemRestorFuel::isTankFull());
 }
 
 void ShopWindowModel::OnCloseButtonClick() {
@@ -91,7 +91,7 @@ void ShopWindowModel::OnBuyFuelClick(const std::string& index) {
   Audio::PlayAsync("fuel");
   showFuelUnits();
   view.RefreshCoinsText(_gameProgress->currency);
-  view.SetFirstFuelItem(FuelRecharge::isTankFull());
+  view.SetFirstFuelItem(ItemRestorFuel::isTankFull());
   notify();
 }
 

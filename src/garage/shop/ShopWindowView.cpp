@@ -7,14 +7,13 @@
 #include "app/Utilities.h"
 #include "app/config/PriceConfig.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/storage/Dates.h"
 #include "engine/ui/Kit.h"
 #include "garage/InAppManager.h"
 #include "garage/rules/Goods.h"
-#include "garage/shop/FuelRecharge.h"
 #include "garage/shop/ShopWindowModel.h"
 #include "map/ConfigFormap.h"
 #include "map/VideoAllowance.h"
+#include "map/widgets/ItemRestorFuel.h"
 
 namespace rivet {
 namespace {
@@ -42,7 +41,7 @@ void showAllowance(VideoAllowance allowance, ui::Button& button, Object& caption
   caption.setActive(available);
   timer.object().setActive(!available);
   if (!available)
-    timer.setText(formatSeconds(allowance.secondsLeft(), "mm:ss"));
+    timer.setText(allowance.countdown());
 }
 
 } // namespace
@@ -173,8 +172,8 @@ void ShopWindowView::onUpdate() {
   const GameEnergyLogic& fuel = GameEnergyLogic::instance();
   if (_restoreFuel) {
     _fuelTimerBtn->label->setText(fuel.FuelTimer);
-    _jerrycanFill->fillAmount = FuelRecharge::refillShare();
-    if (FuelRecharge::isTankFull())
+    _jerrycanFill->fillAmount = ItemRestorFuel::refillShare();
+    if (ItemRestorFuel::isTankFull())
       SetFirstFuelItem(true);
   }
   RefreshFuelText(progress().game().isInfinite ? kUnlimitedSign : std::to_string(fuel.Energy()));

@@ -15,6 +15,8 @@ using Windows = GalleryCanvasViewWindows;
 /// Far from the showroom's trucks.
 constexpr Vec2 kGoalTruckPlace{0, 500};
 constexpr float kGoalCameraHalfHeight = 3;
+constexpr float kPrizeSwell = 1.15f;
+constexpr float kTextSwell = 1.02f;
 constexpr Color kMuted = Color::hex(0xc4c8d4);
 
 /// A pop-up that is open whenever its object is active, and that its cross hides.
@@ -113,9 +115,8 @@ void addGoalTruck(const LevelSheet& sheet, Object& scene, Windows& layer) {
   layer.btnToDoOverCar->object().add<CameraView>().setCamera(camera);
 }
 
-ClipPlayer& addBeckoning(Image& prize) {
-  Object& icon = prize.object();
-  return icon.add<ClipPlayer>().addClip("beckon", Clip().scale(icon, {{0, 1}, {0.5f, 1.15f}, {1, 1}}).looping());
+ClipPlayer& addBeckoning(Object& part, float scale) {
+  return part.add<ClipPlayer>().addClip("beckon", Clip().scale(part, {{0, 1}, {0.5f, scale}, {1, 1}}).looping());
 }
 
 void addGoalButtons(const LevelSheet& sheet, Windows& layer) {
@@ -150,10 +151,12 @@ void addGoalPanel(Object& root, Object& scene, Windows& layer) {
   layer.missionImages5_5 = sheet.tournamentPictures;
   layer.Cup = sheet.cup.icon;
   layer.CupText = sheet.cup.text;
-  layer.CupAnim = addBeckoning(*sheet.cup.icon);
+  layer.CupAnim = addBeckoning(sheet.cup.icon->object(), kPrizeSwell);
+  layer.CupTextAnim = addBeckoning(sheet.cup.text->object(), kTextSwell);
   layer.Star = sheet.star.icon;
   layer.StarText = sheet.star.text;
-  layer.StarAnim = addBeckoning(*sheet.star.icon);
+  layer.StarAnim = addBeckoning(sheet.star.icon->object(), kPrizeSwell);
+  layer.StarTextAnim = addBeckoning(sheet.star.text->object(), kTextSwell);
   addGoalTruck(sheet, scene, layer);
   addGoalButtons(sheet, layer);
 }

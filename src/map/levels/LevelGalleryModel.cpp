@@ -151,7 +151,7 @@ void LevelGalleryModel::OpenLocation(int loc) {
 }
 
 void LevelGalleryModel::finishLevelPurchase() {
-  ProgressManager::SaveAll();
+  settlePurchase();
   reportPurchase("levels");
   RefreshLevelsIcon();
 }

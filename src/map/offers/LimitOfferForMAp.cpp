@@ -19,7 +19,8 @@ using Purchases = InAppSettings::Purchases;
 constexpr int kFirstLevelWithOffers = 4;
 constexpr double kClosingSeconds = 1;
 
-bool isOwned(std::string_view offer) {
+bool isOwned(const Object* picture) {
+  const std::string& offer = picture->name;
   const auto& game = progress().game();
   if (offer == "pack")
     return ownsTruck(kAlienTruck) || ownsTruck(kDragonTruck);
@@ -27,6 +28,11 @@ bool isOwned(std::string_view offer) {
 }
 
 } // namespace
+
+void LimitOfferForMAp::onUpdate() {
+  if (!movingOn_.running() && std::ranges::any_of(gosImages, isOwned))
+    setUp();
+}
 
 void LimitOfferForMAp::setUp() {
   btn1Imges->setOnClick(this, &LimitOfferForMAp::Open);
@@ -60,9 +66,9 @@ void LimitOfferForMAp::showPrices() {
 void LimitOfferForMAp::dropOwnedOffers() {
   for (std::size_t i = 0; i < gosImages.size(); ++i) {
     gosImages[i]->setActive(false);
-    gos[i]->setActive(!isOwned(gosImages[i]->name));
+    gos[i]->setActive(!isOwned(gosImages[i]));
   }
-  std::erase_if(gosImages, [](const Object* picture) { return isOwned(picture->name); });
+  std::erase_if(gosImages, isOwned);
   std::erase_if(gos, [](const Object* card) { return !card->active(); });
 }
 
@@ -122,7 +128,7 @@ void LimitOfferForMAp::sell(Purchases kind, Action grant) {
   InAppManager::instance().Purchase(kind, [this, grant = std::move(grant)] {
     grant();
     settlePurchase();
-    start(moveOn());
+    movingOn_ = start(moveOn());
   });
 }
 

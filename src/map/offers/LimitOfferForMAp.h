@@ -39,6 +39,8 @@ public:
 
 private:
   void onEnable() override { setUp(); }
+  /// Withdraws an offer whose goods were bought somewhere else.
+  void onUpdate() override;
   void setUp();
   void showPrices();
   void dropOwnedOffers();
@@ -47,6 +49,7 @@ private:
 
   /// The featured offer.
   int c = 0;
+  RunningRoutine movingOn_;
 };
 
 } // namespace rivet

@@ -22,6 +22,8 @@ void showPrice(Purchases kind, ui::Label& price, ui::Label& code) {
 
 } // namespace
 
+void NewBuyLevels::onEnable() { _levelGalleryModel = findComponent<LevelGalleryModel>(); }
+
 void NewBuyLevels::Show(int loc) {
   location = loc;
   _animGlobal->setFlag(ui::kOnFlag, true);
@@ -42,7 +44,7 @@ void NewBuyLevels::Hide() {
 
 void NewBuyLevels::ByuLoc() {
   InAppManager::instance().Purchase(InAppSettings::locationKind(location), [this, bought = location] {
-    findComponent<LevelGalleryModel>()->OpenLocation(bought);
+    _levelGalleryModel->OpenLocation(bought);
     Hide();
   });
 }
@@ -50,7 +52,7 @@ void NewBuyLevels::ByuLoc() {
 void NewBuyLevels::ByuAllLoc() {
   Audio::PlayAsync("btn_push");
   InAppManager::instance().Purchase(Purchases::OpenAllLevelsAnd, [this] {
-    findComponent<LevelGalleryModel>()->OpenAll();
+    _levelGalleryModel->OpenAll();
     Hide();
   });
 }

@@ -6,6 +6,7 @@
 namespace rivet {
 
 class Animator;
+class LevelGalleryModel;
 
 /// What a tap on a locked level offers: its location, or every location.
 class NewBuyLevels final : public Component {
@@ -22,6 +23,9 @@ public:
   void ByuAllLoc();
 
 private:
+  void onEnable() override;
+
+  Handle<LevelGalleryModel> _levelGalleryModel;
   int location = 1;
 };
 

@@ -1,16 +1,26 @@
 #include "map/widgets/ItemRestorFuel.h"
 
 #include "app/GameEnergyLogic.h"
+#include "app/ProgressManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace rivet {
 
-void ItemRestorFuel::onUpdate() {
+bool ItemRestorFuel::isTankFull() {
   const GameEnergyLogic& fuel = GameEnergyLogic::instance();
-  const bool full = fuel.Energy() >= fuel.GetMaximum();
-  _imgFill->fillAmount = full ? 1 : float(fuel.GetTotalTime()) / fuel.restoreTime;
-  _txtTimer->setText(fuel.FuelTimer);
+  return progress().game().isInfinite || fuel.Energy() >= fuel.GetMaximum();
+}
+
+float ItemRestorFuel::refillShare() {
+  const GameEnergyLogic& fuel = GameEnergyLogic::instance();
+  return clamp01(float(fuel.GetTotalTime()) / fuel.GetRestoreTime());
+}
+
+void ItemRestorFuel::onUpdate() {
+  const bool full = isTankFull();
+  _imgFill->fillAmount = full ? 1 : refillShare();
+  _txtTimer->setText(GameEnergyLogic::instance().FuelTimer);
   _txtTimer->object().parent()->setActive(!full);
   _txtFull->object().setActive(full);
 }

@@ -13,6 +13,11 @@ public:
   Handle<ui::Label> _txtTimer;
   Handle<ui::Label> _txtFull;
 
+  /// Unlimited fuel counts as full.
+  static bool isTankFull();
+  /// How far the next unit has come, from 0 to 1.
+  static float refillShare();
+
 private:
   void onUpdate() override;
 };

@@ -172,6 +172,7 @@ void GalleryCanvasViewWindows::HideTurnires() { TurniresPanel->setActive(false);
 
 void GalleryCanvasViewWindows::startTournamentLevel(int level) {
   logInfo("{}", level);
+  CarsDefaultUpgrades::instance().UpdateSettings();
   progress().game().activeCar = kTournamentTruck;
   auto& levels = progress().levels();
   levels.active_pack = kTournamentLocation;

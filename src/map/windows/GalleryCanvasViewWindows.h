@@ -49,7 +49,7 @@ public:
   std::vector<Handle<Object>> locationimages;
   Handle<Object> todoSpawnPoint, ToDoUpgradeAvailable, ToDoUpgradeAvailable2;
   Handle<ui::Image> Cup, Star;
-  Handle<ClipPlayer> CupAnim, StarAnim;
+  Handle<ClipPlayer> CupAnim, CupTextAnim, StarAnim, StarTextAnim;
   Handle<ui::Button> btnToDoCarShop, btnToDoGarage, btnToDoRace, btnToDoRaceADS, btnToDoOverCar;
   Color btnCarShopColorNoUpgrades, btnCarShopColorUpgradesAvailable;
   Color btnRaceColorNoUpgrades, btnRaceColorUpgradesAvailable;

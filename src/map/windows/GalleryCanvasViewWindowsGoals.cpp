@@ -17,12 +17,13 @@
 namespace rivet {
 namespace {
 
-void showPrize(ui::Image& prize, ClipPlayer& beckoning, bool won) {
+void showPrize(ui::Image& prize, std::initializer_list<ClipPlayer*> animations, bool won) {
   prize.color.a = won ? 0.5f : 1;
-  if (won)
-    beckoning.stop();
-  else
-    beckoning.play();
+  for (ClipPlayer* beckoning : animations)
+    if (won)
+      beckoning->stop();
+    else
+      beckoning->play();
 }
 
 } // namespace
@@ -43,8 +44,8 @@ void GalleryCanvasViewWindows::showGoals(const LevelData& level) {
   showMissionPicture(missionImages1_4, missionImages5_5, levels.active_pack, level.mission);
   CupText->setKey("WinTheRace");
   StarText->setText(missionGoalText(level.mission, int(level.target)));
-  showPrize(*Cup, *CupAnim, levels.Pack().Level().isFirstPlace);
-  showPrize(*Star, *StarAnim, levels.Pack().Level().isMissionWin);
+  showPrize(*Cup, {CupAnim, CupTextAnim}, levels.Pack().Level().isFirstPlace);
+  showPrize(*Star, {StarAnim, StarTextAnim}, levels.Pack().Level().isMissionWin);
 }
 
 void GalleryCanvasViewWindows::showTruckAndButtons() {
