@@ -1,6 +1,7 @@
 #include "garage/GarageItemUpgrade.h"
 
 #include "engine/core/Object.h"
+#include "engine/text/CountedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -17,7 +18,7 @@ void GarageItemUpgrade::onEnable() {
 void GarageItemUpgrade::LvLUpgrade(int lvl) {
   for (std::size_t pip = 0; pip < _listUpgradeLvl.size(); ++pip)
     _listUpgradeLvl[pip]->setActive(int(pip) < lvl);
-  _txtLvlUpgrage->setText("TL. " + std::to_string(lvl));
+  _txtLvlUpgrage->setText(translateCount("TL. *", lvl));
 }
 
 void GarageItemUpgrade::SetMaxLvlAndInactive(bool max, bool Inactive) {

@@ -2,6 +2,7 @@
 
 #include "app/LevelNames.h"
 #include "app/language/interfacesLocalizator.h"
+#include "engine/text/CountedText.h"
 
 namespace rivet {
 namespace {
@@ -33,8 +34,6 @@ const char* goalKey(Mission mission) {
   return "DemolisherMission";
 }
 
-std::string withTarget(const char* key, int target) { return filledIn(translate(key), "*", std::to_string(target)); }
-
 } // namespace
 
 std::string filledIn(std::string text, std::string_view mark, std::string_view value) {
@@ -48,11 +47,11 @@ std::string levelTitle(int location, int level) {
   return filledIn(numbered, "*", translate(locationNameKey(location)));
 }
 
-std::string missionGoalText(Mission mission, int target) { return withTarget(goalKey(mission), target); }
+std::string missionGoalText(Mission mission, int target) { return translateCount(goalKey(mission), target); }
 
 std::string challengeGoalText(const ProgressManager::ForChalenges& challenge) {
   constexpr std::array kKeys{"COLLECT * COINS", "PERFORM * FLIP(S)", "WIN THE RACE * TIMES", "KILL * ENEMIES"};
-  return withTarget(kKeys.at(std::size_t(challenge.MT)), challenge.kilkist);
+  return translateCount(kKeys.at(std::size_t(challenge.MT)), challenge.kilkist);
 }
 
 Mission missionLike(ChallengeType type) {

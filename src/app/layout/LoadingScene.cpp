@@ -50,7 +50,7 @@ void buildLoading(Object& scene) {
     view.titles[location - 1] = label(heading, kTitleNames[location - 1], stretch(), key, kBanner.sized(84)).object();
     view.carsSprites[location - 1] = addPicture(screen, location);
   }
-  view.levelLabel = label(screen, "levelLabel", centre({0, -244}, {640, 64}), "LEVEL *", kTitle.sized(52));
+  view.levelLabel = label(screen, "levelLabel", centre({0, -244}, {640, 64}), "LEVEL 1 - 36", kTitle.sized(52));
   addProgress(screen, view);
 }
 

@@ -1,11 +1,8 @@
 #include "engine/text/Translations.h"
 
-#include "engine/core/Catalogue.h"
 #include "engine/core/DataNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/text/Font.h"
-#include "engine/text/Unicode.h"
 
 namespace rivet {
 namespace {
@@ -31,42 +28,14 @@ constexpr Language kLanguages[] = {
     {"uk", "Ukrainian", "Українська"},
 };
 
-std::vector<DataNode> readFiles(std::string_view root, std::string_view code) {
-  const std::string folder = fmt::format("{}/{}", root, code);
-  std::vector<DataNode> files;
-  for (const std::string& name : listContent(folder, ".toml"))
-    files.push_back(DataNode::load(fmt::format("{}/{}.toml", folder, name)));
-  return files;
-}
-
 void layOver(TextTable& table, std::string_view root, std::string_view code) {
-  for (const DataNode& file : readFiles(root, code))
+  const std::string folder = fmt::format("{}/{}", root, code);
+  for (const std::string& name : listContent(folder, ".toml")) {
+    const DataNode file = DataNode::load(fmt::format("{}/{}.toml", folder, name));
     for (const DataNode& entry : file.items())
       table[entry.key()] = entry.as<std::string>();
+  }
 }
-
-void checkLanguage(std::string_view code, const TextTable& english) {
-  TextTable seen;
-  for (const DataNode& file : readFiles("text", code))
-    for (const DataNode& entry : file.items()) {
-      const std::string text = entry.as<std::string>();
-      if (!english.contains(entry.key()))
-        logError("text/{}: \"{}\" is not an English key", code, entry.key());
-      if (seen.emplace(entry.key(), text).first->second != text)
-        logError("text/{}: \"{}\" has two different texts", code, entry.key());
-      for (const char32_t character : decodeUtf8(text))
-        if (character != '\n' && !service<Font>().has(character))
-          logError("text/{}: no font has U+{:04X} of \"{}\"", code, std::uint32_t(character), entry.key());
-    }
-}
-
-const Registration registration([] {
-  registerContentCheck("texts", [] {
-    const TextTable english = Translations().table();
-    for (const Language& language : kLanguages)
-      checkLanguage(language.code, english);
-  });
-});
 
 } // namespace
 

@@ -109,7 +109,7 @@ void addOfferWindow(Object& overlay, LimitOfferForMAp& offer) {
     return *offer.gos.emplace_back(card);
   };
   const Place contents = bottomBand(104, 44).inset(18, 0);
-  Object& pack = add("packCard", "MEGA OFFER", "shop_pack_mega", "MegaOfferHint");
+  Object& pack = add("packCard", "MEGA PACK", "shop_pack_mega", "MegaOfferHint");
   Object& gold = add("goldCard", "GOLD RUSH", "shop_coins_4", "GoldOfferHint");
   Object& fuel = add("fuelCard", "ENDLESS TANK", "shop_fuel_unlimited", "FuelOfferHint");
   offer.coins1 = amount(pack, "coins1", contents, "icon_coin", kNumber.coloured(kGold));

@@ -94,9 +94,9 @@ void addMenu(Object& controls, Object& root, Windows& layer) {
   layer.animatorCarShopUpgAvailable = upgradeBadge.get<ClipPlayer>();
   addWheelButton(menu, root, layer);
   layer.btnAchievements =
-      button(menu, "btnAchievements", sized(kButtonSize), Tone::Steel, "MapAchievements", "icon_achievements");
+      button(menu, "btnAchievements", sized(kButtonSize), Tone::Steel, "achievements_title", "icon_achievements");
   layer.btnLeaderboard =
-      button(menu, "btnLeaderboard", sized(kButtonSize), Tone::Steel, "MapLeaderboard", "icon_leaderboard");
+      button(menu, "btnLeaderboard", sized(kButtonSize), Tone::Steel, "leaderboards_title", "icon_leaderboard");
   addSocialButtons(menu, layer);
 }
 

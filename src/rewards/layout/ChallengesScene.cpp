@@ -26,8 +26,7 @@ void addButton(Object& card, ChallengesItem& item) {
     face.setEnabled(false);
     return face;
   };
-  const Button& start =
-      addFace("start", Tone::Blue, "MissionStart", item.CT == Period::Day ? "icon_video" : "icon_play");
+  const Button& start = addFace("start", Tone::Blue, "Go", item.CT == Period::Day ? "icon_video" : "icon_play");
   item.GoBtnImage = start.face;
   Object& take = addFace("take", Tone::Green, "TAKE", "icon_gift").object();
   Object& done = image(holder, "done", sized({80, 80}), "db_checkpoint_green").object();
@@ -84,7 +83,7 @@ ChallengesItem& addRow(Object& list, std::string name, Period period, int slot) 
 }
 
 void buildChallenges(Object& scene) {
-  const SideScreen screen = addSideScreen(scene, "challengesScreen", "ChallengesTitle");
+  const SideScreen screen = addSideScreen(scene, "challengesScreen", "CHALLENGES");
   Object& list = column(screen.body, "rows", stretch(), 8);
   PrizeShow& prize = addPrizeShow(screen.body, "prize");
   auto& controller = screen.root.add<ChallengesController>();

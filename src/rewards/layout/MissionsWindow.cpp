@@ -58,7 +58,7 @@ NewMissionItem& addRow(Object& list, std::string name, const Words& difficulty, 
       amount(rewards, "_txtRewardCrystalCount", bottomBand(12, 40).inset(6, 0), "icon_crystal", number);
 
   const Place action = right({14, 0}, {160, 80});
-  item._btnStart = button(card, "_btnStart", action, Tone::Blue, "MissionStart", "icon_video");
+  item._btnStart = button(card, "_btnStart", action, Tone::Blue, "Go", "icon_video");
   item._btnTake = button(card, "_btnTake", action, Tone::Green, "TAKE");
   keepPulsing(item._btnTake->object());
   item._listObjCompleate = {doneCard, image(card, "done", right({50, 2}, {88, 88}), "db_checkpoint_green").object()};

@@ -27,7 +27,7 @@ void buildCloudPane(Object& root) {
   image(card, "glow", left({10, 0}, {240, 190}), "ui_glow", kBlue);
   image(card, "cloud", left({66, 0}, {128, 128}), "icon_cloud");
   prompt.txtLevel = addFigure(card, "txtLevel", 34, "cloud_level", "icon_flag");
-  prompt.txtCoins = addFigure(card, "txtCoins", 106, "cloud_coins", "icon_coin");
+  prompt.txtCoins = addFigure(card, "txtCoins", 106, "COINS", "icon_coin");
   label(frame.body, "question", stretch(8, 206, 8, 102), "cloud_question");
 
   Object& buttons = row(frame.body, "buttons", bottomBand(0, 92), 24);

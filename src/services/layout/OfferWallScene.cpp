@@ -21,7 +21,7 @@ void buildRow(Object& root) {
   row.price = counter(root, "price", right({304, 0}, {156, 52}), "icon_coin");
 
   const Place state = right({20, 0}, {270, 76});
-  row.btnTake = button(root, "btnTake", state, Tone::Green, "offers_take");
+  row.btnTake = button(root, "btnTake", state, Tone::Green, "TAKE");
   row.btnNotComplete = button(root, "btnNotComplete", state, Tone::Steel, "offers_not_done", "icon_lock");
   row.btnComplete = button(root, "btnComplete", state, Tone::Blue, "offers_taken", "icon_check");
   row.btnNotComplete->sinks = row.btnComplete->sinks = false;
@@ -33,8 +33,7 @@ void addTestButtons(Object& body, UIOfferwalls& wall) {
   wall._btnCond1 = button(buttons, "_btnCond1", sized({96, 64}), Tone::Steel, verbatim("1"));
   wall._btnCond2 = button(buttons, "_btnCond2", sized({96, 64}), Tone::Steel, verbatim("2"));
   wall._btnCond3 = button(buttons, "_btnCond3", sized({96, 64}), Tone::Steel, verbatim("3"));
-  wall._btnCondoffAll =
-      button(buttons, "_btnCondoffAll", sized({240, 64}), Tone::Steel, "offers_reset", "icon_restart");
+  wall._btnCondoffAll = button(buttons, "_btnCondoffAll", sized({240, 64}), Tone::Steel, "RESET", "icon_restart");
 }
 
 void buildOfferWall(Object& scene) {

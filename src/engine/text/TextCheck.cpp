@@ -1,0 +1,77 @@
+#include "engine/text/TextCheck.h"
+
+#include "engine/core/Catalogue.h"
+#include "engine/core/DataNode.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/text/CountedText.h"
+#include "engine/text/Font.h"
+#include "engine/text/Translations.h"
+#include "engine/text/Unicode.h"
+
+namespace rivet {
+namespace {
+
+/// The length of each run of stars, in ascending order, since a translation may reorder them.
+std::vector<std::size_t> placeholders(std::string_view text) {
+  std::vector<std::size_t> lengths;
+  for (auto at = text.find('*'); at != text.npos; at = text.find('*', at + lengths.back()))
+    lengths.push_back(std::min(text.find_first_not_of('*', at), text.size()) - at);
+  std::ranges::sort(lengths);
+  return lengths;
+}
+
+/// Empty when there is none.
+std::string problemOf(std::string_view text, std::string_view english, std::string_view language) {
+  const auto forms = pluralForms(text);
+  const auto englishForms = pluralForms(english);
+  if (forms.size() > 1 && (englishForms.size() == 1 || forms.size() != pluralFormCount(language)))
+    return "has the wrong number of plural forms";
+  // The first of several forms may say "a flip" for "1 flip".
+  for (std::size_t form = forms.size() > 1 ? 1 : 0; form < forms.size(); ++form)
+    if (placeholders(forms[form]) != placeholders(englishForms.back()))
+      return "does not have the placeholders of the English text";
+  for (const char32_t character : decodeUtf8(text))
+    if (character != '\n' && !service<Font>().has(character))
+      return fmt::format("has U+{:04X}, which no font has", std::uint32_t(character));
+  return {};
+}
+
+const Registration registration([] {
+  registerContentCheck("texts", [] {
+    for (const Language& language : supportedLanguages())
+      for (const std::string& problem : textProblems("text", language.code))
+        logError("text/{}: {}", language.code, problem);
+  });
+});
+
+} // namespace
+
+std::vector<std::string> textProblems(std::string_view root, std::string_view language) {
+  std::vector<std::string> problems;
+  const auto report = [&](std::string_view key, std::string_view problem) {
+    problems.push_back(fmt::format("\"{}\" {}", key, problem));
+  };
+  const TextTable english = Translations(std::string(root)).table();
+  const std::string folder = fmt::format("{}/{}", root, language);
+  std::set<std::string> seen;
+  for (const std::string& name : listContent(folder, ".toml")) {
+    const DataNode file = DataNode::load(fmt::format("{}/{}.toml", folder, name));
+    for (const DataNode& entry : file.items()) {
+      const auto source = english.find(entry.key());
+      if (!seen.emplace(entry.key()).second)
+        report(entry.key(), "is given twice");
+      else if (source == english.end())
+        report(entry.key(), "is not an English key");
+      else if (const auto problem = problemOf(entry.as<std::string>(), source->second, language); !problem.empty())
+        report(entry.key(), problem);
+    }
+  }
+  if (!language.starts_with("en-"))
+    for (const auto& [key, text] : english)
+      if (!seen.contains(key))
+        report(key, "is missing");
+  return problems;
+}
+
+} // namespace rivet
