@@ -1,6 +1,7 @@
 #include "map/MapUIView.h"
 
 #include "app/Audio.h"
+#include "app/NewQuitController.h"
 #include "app/ProgressManager.h"
 #include "app/TimeStamps.h"
 #include "app/config/Config.h"
@@ -267,7 +268,8 @@ Routine MapUIView::openShop(bool isFuel) {
 Routine MapUIView::delayOpenGarage() {
   co_await waitRealSeconds(kBackToGarageSeconds);
   // A quick player may have opened something else meanwhile.
-  if (!std::exchange(settings().OpenShopWhithGarage, false) || settings().OpenWindow)
+  const NewQuitController* quit = findComponent<NewQuitController>();
+  if (!std::exchange(settings().OpenShopWhithGarage, false) || settings().OpenWindow || (quit && quit->isShown()))
     co_return;
   settings().OpenWindow = true;
   showMain(false);

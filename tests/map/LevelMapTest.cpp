@@ -28,6 +28,22 @@ TEST_F(LevelMap, ScrollingToAnyLevelLeavesItFreeToBeTappedOnEveryShapeOfScreen) 
   }
 }
 
+TEST_F(LevelMap, OpensOnTheActiveLevelAndScrollsByDragAndWheel) {
+  play("given reached 3 5");
+  openMap();
+  play("expect pressable level_3_5");
+  const auto x = [] { return ui::screenPosition(*findObject("level_3_5")).x; };
+  const float start = x();
+  play("drag 900 150 500 150");
+  const float released = x();
+  EXPECT_LT(released, start - 300);
+  play("wait 2");
+  const float rested = x();
+  EXPECT_LT(rested, released) << "it flies on after the finger has left";
+  play("wheel 640 400 3\n wait 1");
+  EXPECT_GT(x(), rested);
+}
+
 TEST_F(LevelMap, AFingerThatSlidesSelectsNothing) {
   openMap();
   const Vec2 cell = ui::toPixel(ui::screenPosition(*findObject("level_1_1")));

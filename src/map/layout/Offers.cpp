@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Catalogue.h"
+#include "garage/layout/GarageKit.h"
 #include "map/MapPanel.h"
 #include "map/MapUIView.h"
 #include "map/layout/MapKit.h"
@@ -20,13 +21,6 @@ Button& buyButton(Object& parent, std::string name, std::string priceName, Place
   Button& buy = button(parent, std::move(name), place, Tone::Amber, verbatim({}));
   buy.label->object().name = std::move(priceName);
   return buy;
-}
-
-/// After the price on a buy button.
-Label& addCurrencyCode(Button& buy, std::string name) {
-  Label& code = label(*buy.label->object().parent(), std::move(name), sized({80, 34}), {}, kHeading.sized(24));
-  code.hugsText = true;
-  return code;
 }
 
 Place cardFoot() { return bottomBand(16, kBuyHeight).inset(18, 0); }
@@ -54,14 +48,14 @@ void buildBuyLevels(Object& root) {
   label(one, "note", note, "BuyLocationHint", kBody.sized(24));
   pane._btnByuLocation = buyButton(one, "_btnByuLocation", "_txtPriceLocation", cardFoot());
   pane._txtPriceLocation = pane._btnByuLocation->label;
-  pane._txtCodeLocation = addCurrencyCode(*pane._btnByuLocation, "_txtCodeLocation");
+  pane._txtCodeLocation = currencyCode(*pane._btnByuLocation, "_txtCodeLocation");
 
   Object& all = addCard(cards, "all", kCard, "ALL LOCATIONS", "ui_card_special");
   showcase(all, picture, "shop_unlock_levels");
   label(all, "note", note, "BuyAllHint", kBody.sized(24));
   pane._btnByuAllLocation = buyButton(all, "_btnByuAllLocation", "_txtPriceAll", cardFoot());
   pane._txtPriceAll = pane._btnByuAllLocation->label;
-  pane._txtCodeAll = addCurrencyCode(*pane._btnByuAllLocation, "_txtCodeAll");
+  pane._txtCodeAll = currencyCode(*pane._btnByuAllLocation, "_txtCodeAll");
 }
 
 void addOfferCorner(Object& bottomBar, LimitOfferForMAp& offer) {
@@ -165,7 +159,7 @@ void buildDefeatOffer(Object& overlay, MapUIView& frame) {
   offer.coinAmount = counter(coins.window.body, "coinAmount", top({0, 250}, {220, 56}), "icon_coin");
   offer.buyCoin = buyButton(coins.window.body, "buyCoin", "priceCoin", foot);
   offer.priceCoin = offer.buyCoin->label;
-  offer.priceCoinCode = addCurrencyCode(*offer.buyCoin, "priceCoinCode");
+  offer.priceCoinCode = currencyCode(*offer.buyCoin, "priceCoinCode");
 }
 
 } // namespace rivet
