@@ -94,12 +94,12 @@ TEST_F(Offers, TheDefeatOffersEndOnceBothAreBought) {
     crash();
   }
   EXPECT_TRUE(game().boughtCars[3]);
-  EXPECT_EQ(progress().GetCar(kDragonTruck).engineActLev, 5) << "it is sold as fully upgraded";
   EXPECT_EQ(game().currency, coins);
   game().loseBoss = true;
   openMap();
   play("expect pressable level_1_2");
   EXPECT_TRUE(game().loseBoss);
+  EXPECT_EQ(progress().GetCar(kDragonTruck).engineActLev, 6) << "it is sold as fully upgraded";
 }
 
 } // namespace
