@@ -6,6 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image SDL2_ttf SDL2_mixer sqlite3 pugixml tomlplusplus libcurl libmd)
+find_library(LZ4_LIBRARY lz4 REQUIRED)
 find_library(PNG_LIBRARY png REQUIRED)
 find_library(IMGUI_LIBRARY imgui REQUIRED)
 find_library(STB_LIBRARY stb REQUIRED)

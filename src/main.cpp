@@ -29,7 +29,7 @@ void play(CommandLine line) {
   line.window.icon = "icon_truck";
   Display display(line.window);
   startGame(line.scene);
-  runMainLoop(display);
+  runMainLoop(display, line.timings);
 }
 
 } // namespace

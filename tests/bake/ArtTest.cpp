@@ -1,8 +1,6 @@
 #include "bake/BakeTest.h"
 #include "bake/art/Image.h"
 
-#include <SDL_image.h>
-
 #include <random>
 
 namespace rivet::bake {
@@ -10,16 +8,6 @@ namespace {
 
 constexpr Pixel kRed{255, 0, 0, 255};
 constexpr Pixel kBlue{0, 0, 255, 255};
-
-/// With the game's decoder, not with bake's own.
-Image loadAsTheGameDoes(const fs::path& file) {
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (!surface)
-    throw std::runtime_error(IMG_GetError());
-  Image image(surface->w, surface->h);
-  std::copy_n(static_cast<const Pixel*>(surface->pixels), image.pixels.size(), image.pixels.begin());
-  return image;
-}
 
 struct BakedSprite {
   std::string pageName;
@@ -48,7 +36,7 @@ protected:
     BakedSprite s;
     indexed("art/index.tsv", name) >> s.pageName >> s.onPage.x >> s.onPage.y >> s.onPage.width >> s.onPage.height >>
         s.inSprite.x >> s.inSprite.y >> s.inSprite.width >> s.inSprite.height >> s.pivotX >> s.pivotY;
-    s.page = loadAsTheGameDoes(data / "art" / s.pageName);
+    s.page = unpackImage(readFile(data / "art" / s.pageName));
     return s;
   }
 };
@@ -87,7 +75,7 @@ TEST_F(ArtTest, SpillsOntoMorePagesEachWithItsWhiteBlock) {
   describe(R"(sprite = [{ name = "big{n}", file = "d.svg", each = { n = [0, 1] }, density = 520 }])");
   bake();
   EXPECT_NE(sprite("big0").pageName, sprite("big1").pageName);
-  const BakedSprite white = sprite("white@a_1.qoi");
+  const BakedSprite white = sprite("white@a_1.page");
   EXPECT_EQ(white.at(3, 3), (Pixel{255, 255, 255, 255}));
   EXPECT_LT(white.page.width * white.page.height, 1100 * 1100);
 }
@@ -105,13 +93,13 @@ TEST_F(ArtTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
   put("art/a/d.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200">
                         <rect width="200" height="200" fill="blue"/></svg>)");
   bake();
-  fs::remove(data / "art/a_0.qoi");
+  fs::remove(data / "art/a_0.page");
   bake();
   EXPECT_EQ(sprite("s").at(0, 0), kBlue);
 
   fs::remove_all(content / "art/a");
   bake();
-  EXPECT_FALSE(fs::exists(data / "art/a_0.qoi"));
+  EXPECT_FALSE(fs::exists(data / "art/a_0.page"));
 }
 
 TEST_F(ArtTest, AFailedBakeLeavesNothingThatALaterOneTrusts) {
@@ -145,24 +133,24 @@ TEST_F(ArtTest, FaultsNameTheirFileAndLine) {
   }
 }
 
-TEST_F(ArtTest, PagesKeepEveryPixel) {
-  // Runs, small steps, jumps and repeats, which are each coded differently.
+TEST_F(ArtTest, ASpriteCanHaveAPageToItself) {
+  describe(R"(sprite = [{ name = "shared{n}", file = "d.svg", each = { n = [0, 1] } },
+                        { name = "alone", file = "d.svg", layers = ["right"], own_page = true }])");
+  bake();
+  EXPECT_EQ(sprite("shared0").pageName, sprite("shared1").pageName);
+  EXPECT_NE(sprite("alone").pageName, sprite("shared0").pageName);
+  EXPECT_EQ(sprite("alone").at(19, 0), kBlue);
+}
+
+TEST_F(ArtTest, PagesKeepEveryPixelAndACutOneIsRefused) {
   std::mt19937 random(1);
-  Image image(200, 100);
-  Pixel pixel;
-  for (Pixel& next : image.pixels) {
-    if (random() % 3 == 0)
-      pixel.g += uint8_t(random() % 80 - 40);
-    if (random() % 3 == 0)
-      pixel.r = pixel.b = uint8_t(pixel.g + random() % 20);
-    if (random() % 50 == 0)
-      pixel = random() % 2 ? kRed : Pixel{};
-    next = pixel;
-  }
-  image.paste(Image(200, 1, kBlue), 0, 50);
-  writeFile(data / "noise.qoi", encodeQoi(image));
-  EXPECT_TRUE(loadAsTheGameDoes(data / "noise.qoi").pixels == image.pixels);
-  EXPECT_TRUE(decodeQoi(encodeQoi(image)).pixels == image.pixels);
+  Image image(200, 101);
+  for (Pixel& pixel : image.pixels)
+    pixel = random() % 3 ? kRed : Pixel{uint8_t(random()), 1, 2, uint8_t(random())};
+  const std::string packed = packImage(image);
+  EXPECT_TRUE(unpackImage(packed).pixels == image.pixels);
+  for (const std::size_t kept : {std::size_t(3), packed.size() / 2, packed.size() - 1})
+    EXPECT_THROW(unpackImage(packed.substr(0, kept)), std::runtime_error);
 }
 
 } // namespace

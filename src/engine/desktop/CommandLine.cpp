@@ -14,6 +14,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, const std::st
   app.add_option("--scene", line.scene, "Open this scene in place of the opening ones")->type_name("NAME");
   app.add_option("--size", size, "The window's size")->type_name("WxH");
   app.add_flag("--fullscreen", line.window.fullscreen, "Fill the screen");
+  app.add_flag("--timings", line.timings, "Print a line for each picture, for tools/measure-window");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& help) {

@@ -12,6 +12,7 @@ struct CommandLine {
   std::filesystem::path dataDir;
   std::string scene;
   WindowOptions window;
+  bool timings = false;
 };
 
 /// Nothing when help was asked for, and printed. Throws, with a one-line reason, on anything it does not know.

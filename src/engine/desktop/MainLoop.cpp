@@ -1,12 +1,14 @@
 #include "engine/desktop/MainLoop.h"
 
 #include "engine/core/PictureTime.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/desktop/FramePacer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <thread>
 
@@ -98,6 +100,12 @@ private:
   bool minimised_ = false;
 };
 
+void printTiming(FramePacer::Clock::time_point begun) {
+  const auto seconds = [](auto time) { return std::chrono::duration<double>(time.time_since_epoch()).count(); };
+  fmt::print("picture {:.4f} {:.4f} {}\n", seconds(begun), seconds(FramePacer::Clock::now()), scenes().mainName());
+  std::fflush(stdout);
+}
+
 } // namespace
 
 std::string systemLanguage() {
@@ -107,21 +115,24 @@ std::string systemLanguage() {
   return locales->country ? std::string(locales->language) + '-' + locales->country : locales->language;
 }
 
-void runMainLoop(Display& display) {
+void runMainLoop(Display& display, bool printTimings) {
   EventPump events(display);
   FramePacer pacer(FramePacer::Clock::now());
   auto lastPicture = FramePacer::Clock::now();
   while (!world().quitRequested()) {
     std::this_thread::sleep_until(pacer.due());
+    const auto begun = FramePacer::Clock::now();
     events.pump();
     display.syncSize();
-    for (int frames = pacer.takeFrames(FramePacer::Clock::now()); frames > 1; --frames)
+    for (int frames = pacer.takeFrames(begun); frames > 1; --frames)
       world().frame();
     if (events.minimised()) {
       world().frame();
     } else {
       world().frame([&display] { display.draw(); });
       display.present();
+      if (printTimings)
+        printTiming(begun);
     }
     const auto now = FramePacer::Clock::now();
     service<PictureTime>().seconds = std::chrono::duration<double>(now - std::exchange(lastPicture, now)).count();

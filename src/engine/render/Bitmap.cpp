@@ -7,6 +7,12 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+Surface surfaceOver(const Bitmap& bitmap) {
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.size.x, bitmap.size.y, 32,
+                                             bitmap.size.x * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
 } // namespace
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
@@ -29,11 +35,17 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
 }
 
 void Bitmap::savePng(const std::filesystem::path& file) const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), size.x, size.y, 32,
-                                                           size.x * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
+  const Surface surface = surfaceOver(*this);
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
     throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+Bitmap Bitmap::covering(IVec2 newSize) const {
+  const IVec2 kept = glm::clamp(IVec2{size.y * newSize.x / newSize.y, size.x * newSize.y / newSize.x}, IVec2(1), size);
+  const SDL_Rect middle{(size.x - kept.x) / 2, (size.y - kept.y) / 2, kept.x, kept.y};
+  Bitmap scaled(newSize);
+  SDL_SoftStretchLinear(surfaceOver(*this).get(), &middle, surfaceOver(scaled).get(), nullptr);
+  return scaled;
 }
 
 void Bitmap::paste(const Bitmap& other, IVec2 topLeft) {

@@ -29,13 +29,15 @@ struct Bitmap {
   Bitmap() = default;
   explicit Bitmap(IVec2 bitmapSize, Pixel fill = {}) : size(bitmapSize), pixels(std::size_t(size.x) * size.y, fill) {}
 
-  /// From the bytes of a PNG, JPEG or QOI file. Nothing when they are not a picture.
+  /// From the bytes of a PNG or JPEG file. Nothing when they are not a picture.
   static std::optional<Bitmap> decode(std::string_view bytes);
   /// Throws when the file cannot be written.
   void savePng(const std::filesystem::path& file) const;
 
   Pixel& at(int x, int y) { return pixels[std::size_t(y) * size.x + x]; }
   const Pixel& at(int x, int y) const { return pixels[std::size_t(y) * size.x + x]; }
+  /// The largest middle part that has the shape of `newSize`, scaled to that size.
+  Bitmap covering(IVec2 newSize) const;
   /// What falls outside is left out.
   void paste(const Bitmap& other, IVec2 topLeft);
 };

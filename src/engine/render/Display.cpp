@@ -14,14 +14,24 @@ void addOverlay(const Tracked* owner, int order, std::function<void(Batcher&)> d
 void removeOverlays(const Tracked* owner) { service<Stage>().removeOverlays(owner); }
 
 Bitmap takePicture(DrawStats* stats) {
+  const auto drawOn = [stats](RenderTarget& target) {
+    const DrawStats drawn = service<Stage>().draw(target);
+    if (stats)
+      *stats = drawn;
+  };
+  if (const Display* display = current<Display>(); display && display->window_->size() == world().screenSize) {
+    drawOn(*display->window_);
+    return display->window_->readBack();
+  }
   MemoryTarget target(world().screenSize);
-  const DrawStats drawn = service<Stage>().draw(target);
-  if (stats)
-    *stats = drawn;
+  drawOn(target);
   return std::move(target.bitmap);
 }
 
-Display::Display(const WindowOptions& options) : window_(std::make_unique<WindowTarget>(options)) { syncSize(); }
+Display::Display(const WindowOptions& options) : window_(std::make_unique<WindowTarget>(options)) {
+  current<Display>() = this;
+  syncSize();
+}
 
 Display::~Display() = default;
 

@@ -24,11 +24,12 @@ struct WindowOptions {
 void addOverlay(const Tracked* owner, int order, std::function<void(Batcher&)> draw);
 void removeOverlays(const Tracked* owner);
 
-/// The cameras and then the overlays, drawn into memory at `world().screenSize`. It needs no Display.
+/// The cameras and then the overlays, drawn into memory at `world().screenSize`. It needs no Display, but is
+/// many times faster with one.
 Bitmap takePicture(DrawStats* stats = nullptr);
 
 /// The game's window. Make it after the world and destroy it first.
-class Display {
+class Display : public Tracked {
 public:
   /// Throws std::runtime_error, with a one-line reason, when no window can be opened.
   explicit Display(const WindowOptions& options);
@@ -46,6 +47,8 @@ public:
   const DrawStats& stats() const { return stats_; }
 
 private:
+  friend Bitmap takePicture(DrawStats* stats);
+
   std::unique_ptr<WindowTarget> window_;
   DrawStats stats_;
 };

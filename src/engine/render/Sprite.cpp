@@ -78,42 +78,29 @@ const SpriteIndex& spriteIndex() {
   return index;
 }
 
-/// The atlas pages in memory. One that a whole scene did not draw is dropped when that scene ends.
+/// The atlas pages that the scene has drawn. Loading one again costs a few milliseconds, so none outlives its scene.
 class AtlasPages : public Tracked {
 public:
-  AtlasPages() : pages_(spriteIndex().pages.size()) { scenes().cleared.add(this, &AtlasPages::dropUnused); }
+  AtlasPages() : pages_(spriteIndex().pages.size()) { scenes().cleared.add(this, &AtlasPages::dropAll); }
 
   const Texture& use(int number) {
-    Page& page = pages_[number];
-    if (!page.texture)
-      page.texture = load(spriteIndex().pages[number]);
-    page.used = true;
-    return *page.texture;
+    std::unique_ptr<Texture>& page = pages_[number];
+    if (!page)
+      page = load(spriteIndex().pages[number]);
+    return *page;
   }
 
 private:
-  struct Page {
-    std::unique_ptr<Texture> texture;
-    bool used = false;
-  };
-
   static std::unique_ptr<Texture> load(const std::string& name) {
-    std::optional<Bitmap> bitmap = Bitmap::decode(readContent("art/" + name));
-    if (!bitmap)
-      throw ContentError(fmt::format("art/{}: not a picture", name));
-    auto texture = std::make_unique<Texture>(std::move(*bitmap));
+    auto texture = std::make_unique<Texture>("art/" + name);
     if (const Sprite* white = findSprite("white@" + name))
       texture->whiteSpot = white->source.centre() / Vec2(texture->size());
     return texture;
   }
 
-  void dropUnused() {
-    for (Page& page : pages_)
-      if (!std::exchange(page.used, false))
-        page.texture.reset();
-  }
+  void dropAll() { std::fill(pages_.begin(), pages_.end(), nullptr); }
 
-  std::vector<Page> pages_;
+  std::vector<std::unique_ptr<Texture>> pages_;
 };
 
 struct MissingSprites {

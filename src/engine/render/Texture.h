@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <memory>
+#include <string>
 
 namespace rivet {
 
@@ -10,12 +11,15 @@ namespace rivet {
 /// It must outlive the picture that it is drawn in, and texels already drawn in that picture must not change.
 class Texture {
 public:
-  explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+  explicit Texture(Bitmap bitmap) : size_(bitmap.size), bitmap_(std::move(bitmap)) {}
+  /// A PackedPicture in the content folder. A window draws it without our keeping its pixels as well.
+  explicit Texture(std::string bakedFile);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  IVec2 size() const { return bitmap_.size; }
-  const Bitmap& bitmap() const { return bitmap_; }
+  IVec2 size() const { return size_; }
+  /// The first call unpacks a baked picture.
+  const Bitmap& bitmap() const;
   void update(const Bitmap& part, IVec2 topLeft);
 
   /// A place (0..1) where it is plain white, if it has one. Plain colour then batches with it.
@@ -24,7 +28,11 @@ public:
 private:
   friend class WindowTarget;
 
-  Bitmap bitmap_;
+  bool isOnDiskOnly() const { return !bakedFile_.empty() && bitmap_.pixels.empty(); }
+
+  std::string bakedFile_;
+  IVec2 size_;
+  mutable Bitmap bitmap_;
   mutable std::shared_ptr<void> uploaded_;
   /// The texels changed since the upload.
   mutable std::optional<Rect> stale_;

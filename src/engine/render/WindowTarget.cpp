@@ -1,6 +1,8 @@
 #include "engine/render/WindowTarget.h"
 
+#include "engine/core/Content.h"
 #include "engine/render/Display.h"
+#include "engine/render/PackedPicture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -23,6 +25,7 @@ void startVideo() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
     failToOpen("there is no display");
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 SDL_Rect toSdl(const Rect& rect) { return {int(rect.min.x), int(rect.min.y), int(rect.size().x), int(rect.size().y)}; }
@@ -88,23 +91,33 @@ void WindowTarget::clear(Color color) {
   SDL_RenderClear(renderer_.get());
 }
 
-SDL_Texture* WindowTarget::upload(const Texture& texture) {
-  const Bitmap& bitmap = texture.bitmap();
-  if (!texture.uploaded_) {
-    SDL_Texture* created = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             bitmap.size.x, bitmap.size.y);
-    SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
-    // A renderer takes its textures with it, and it may go first.
-    texture.uploaded_.reset(created, [renderer = std::weak_ptr(renderer_)](SDL_Texture* dropped) {
-      if (!renderer.expired())
-        SDL_DestroyTexture(dropped);
-    });
-    texture.stale_ = Rect{{}, bitmap.size};
+void WindowTarget::create(const Texture& texture) {
+  const IVec2 size = texture.size();
+  SDL_Texture* created =
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+  SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
+  // A renderer takes its textures with it, and it may go first.
+  texture.uploaded_.reset(created, [renderer = std::weak_ptr(renderer_)](SDL_Texture* dropped) {
+    if (!renderer.expired())
+      SDL_DestroyTexture(dropped);
+  });
+  if (!texture.isOnDiskOnly()) {
+    texture.stale_ = Rect{{}, size};
+    return;
   }
+  PackedPicture(readContent(texture.bakedFile_)).unpack([&](int top, int rows, const std::byte* pixels) {
+    const SDL_Rect band{0, top, size.x, rows};
+    SDL_UpdateTexture(created, &band, pixels, size.x * int(sizeof(Pixel)));
+  });
+}
+
+SDL_Texture* WindowTarget::upload(const Texture& texture) {
+  if (!texture.uploaded_)
+    create(texture);
   auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded_.get());
   if (const std::optional<Rect> stale = std::exchange(texture.stale_, std::nullopt)) {
     const SDL_Rect part = toSdl(*stale);
-    SDL_UpdateTexture(uploaded, &part, &bitmap.at(part.x, part.y), bitmap.size.x * int(sizeof(Pixel)));
+    SDL_UpdateTexture(uploaded, &part, &texture.bitmap().at(part.x, part.y), texture.size().x * int(sizeof(Pixel)));
   }
   return uploaded;
 }
@@ -121,6 +134,13 @@ void WindowTarget::draw(const Batch& batch) {
   SDL_RenderSetClipRect(renderer_.get(), batch.clip == Rect{{}, size()} ? nullptr : &clip);
   SDL_RenderGeometry(renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
                      int(batch.vertices.size()), batch.indices.data(), int(batch.indices.size()));
+}
+
+Bitmap WindowTarget::readBack() const {
+  Bitmap picture(size());
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                       picture.size.x * int(sizeof(Pixel)));
+  return picture;
 }
 
 void WindowTarget::present() { SDL_RenderPresent(renderer_.get()); }

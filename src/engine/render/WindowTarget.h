@@ -22,10 +22,13 @@ public:
   IVec2 sizeInPoints() const;
   void clear(Color color) override;
   void draw(const Batch& batch) override;
+  /// What has been drawn and not yet presented.
+  Bitmap readBack() const;
   void present();
 
 private:
   void setIcon(std::string_view spriteName);
+  void create(const Texture& texture);
   SDL_Texture* upload(const Texture& texture);
 
   std::shared_ptr<SDL_Window> window_;

@@ -1,6 +1,5 @@
 #include "services/cloud/CoverPicture.h"
 
-#include "engine/core/World.h"
 #include "engine/render/Display.h"
 #include "engine/render/Png.h"
 
@@ -9,17 +8,8 @@ namespace {
 
 constexpr IVec2 kCoverSize{1024, 700};
 
-/// Drawing at the cover's own size costs the same on any screen, and needs no scaling.
-struct CoverSizedScreen {
-  const IVec2 realSize = std::exchange(world().screenSize, kCoverSize);
-  ~CoverSizedScreen() { world().screenSize = realSize; }
-};
-
 } // namespace
 
-std::string takeCoverPicture() {
-  const CoverSizedScreen screen;
-  return encodePng(takePicture());
-}
+std::string takeCoverPicture() { return encodePng(takePicture().covering(kCoverSize)); }
 
 } // namespace rivet

@@ -4,7 +4,7 @@
 
 namespace rivet {
 
-/// What is on the screen, as a PNG file of 1024 x 700; empty when it cannot be made. It takes several frames' time.
+/// The middle of what is on the screen, as a PNG file of 1024 x 700; empty when it cannot be made.
 std::string takeCoverPicture();
 
 } // namespace rivet

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 namespace rivet::bake {
@@ -56,9 +57,20 @@ Sprite whiteSprite(const std::string& page) {
 std::string keyOf(const std::string& atlas, const std::vector<Sprite>& sprites) {
   std::string all = fmt::format("{} {}", kAtlasVersion, atlas);
   for (const auto& sprite : sprites)
-    all += fmt::format("{} {} {} {}", sprite.drawing->key(sprite.view), sprite.tile, sprite.border.has_value(),
+    all += fmt::format("{} {} {} {} {}", sprite.drawing->key(sprite.view), sprite.tile, sprite.ownPage, sprite.border.has_value(),
                        indexLine(sprite, "", {}, {}));
   return digest(all);
+}
+
+std::vector<PageLayout> layOut(const std::vector<Sprite>& sprites, const std::vector<Cutting>& cuttings, Rect white) {
+  std::vector<std::map<int, Rect>> groups(1);
+  for (int i = 0; i < std::ssize(sprites); ++i)
+    (sprites[i].ownPage ? groups.emplace_back() : groups.front())[i] = {0, 0, cuttings[i].padded.width,
+                                                                        cuttings[i].padded.height};
+  std::vector<PageLayout> pages;
+  for (const auto& sizes : groups)
+    std::ranges::move(packPages(sizes, white, kPageSize), std::back_inserter(pages));
+  return pages;
 }
 
 /// Returns the atlas's lines of the index.
@@ -71,15 +83,12 @@ std::string bakeAtlas(const std::string& atlas, const std::vector<Sprite>& sprit
 
   std::vector<Cutting> cuttings(sprites.size());
   inParallel(sprites.size(), [&](size_t i) { cuttings[i] = cut(sprites[i], cache); });
-  std::vector<Rect> sizes;
-  for (const auto& cutting : cuttings)
-    sizes.push_back({0, 0, cutting.padded.width, cutting.padded.height});
 
   const Image white(kWhiteSide + 2 * kSpritePadding, kWhiteSide + 2 * kSpritePadding, {255, 255, 255, 255});
   std::string lines;
   int number = 0;
-  for (const auto& layout : packPages(sizes, {0, 0, white.width, white.height}, kPageSize)) {
-    const std::string name = fmt::format("{}_{}.qoi", atlas, number++);
+  for (const auto& layout : layOut(sprites, cuttings, {0, 0, white.width, white.height})) {
+    const std::string name = fmt::format("{}_{}.page", atlas, number++);
     Image page(layout.width, layout.height);
     page.paste(white, layout.shared.x, layout.shared.y);
     lines += indexLine(whiteSprite(name), name, layout.shared, {0, 0, kWhiteSide, kWhiteSide});
@@ -87,7 +96,7 @@ std::string bakeAtlas(const std::string& atlas, const std::vector<Sprite>& sprit
       page.paste(cuttings[i].padded, place.x, place.y);
       lines += indexLine(sprites[i], name, place, cuttings[i].trimmed);
     }
-    output.write(key, "art/" + name, encodeQoi(page));
+    output.write(key, "art/" + name, packImage(page));
   }
   output.write(key, linesFile, lines);
   return lines;

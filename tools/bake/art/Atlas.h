@@ -7,7 +7,7 @@ namespace rivet::bake {
 class Cache;
 class Output;
 
-/// Bakes each folder of `artFolder` to the pages art/<folder>_<n>.qoi, and lists all sprites in art/index.tsv:
+/// Bakes each folder of `artFolder` to the pages art/<folder>_<n>.page, and lists all sprites in art/index.tsv:
 ///
 ///     name page  x y w h  left top width height  pivotX pivotY  density  borderL borderT borderR borderB
 ///

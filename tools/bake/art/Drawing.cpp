@@ -14,7 +14,7 @@ namespace rivet::bake {
 namespace {
 
 /// Raise this when the same sources should give other pixels, so that no cache answers with the old ones.
-constexpr int kRendererVersion = 1;
+constexpr int kRendererVersion = 2;
 
 std::vector<pugi::xml_node> layersOf(pugi::xml_node svg) {
   std::vector<pugi::xml_node> layers;

@@ -1,5 +1,7 @@
 #include "bake/art/Image.h"
 
+#include "engine/render/PackedPicture.h"
+
 #include <algorithm>
 
 namespace rivet::bake {
@@ -73,6 +75,17 @@ void bleedColour(Image& image) {
         const Pixel near = mostOpaqueAround(image, x, y);
         image.at(x, y) = {near.r, near.g, near.b, 0};
       }
+}
+
+std::string packImage(const Image& image) {
+  return PackedPicture::pack(image.width, image.height, std::as_bytes(std::span(image.pixels)));
+}
+
+Image unpackImage(std::string_view bytes) {
+  const PackedPicture picture(bytes);
+  Image image(picture.width(), picture.height());
+  picture.unpackInto(std::as_writable_bytes(std::span(image.pixels)));
+  return image;
 }
 
 } // namespace rivet::bake

@@ -41,7 +41,8 @@ Image cutOut(const Image& image, Rect part, int margin, bool tile);
 /// Gives transparent pixels the colour of their visible neighbours, or filtering would draw a dark fringe.
 void bleedColour(Image& image);
 
-std::string encodeQoi(const Image& image);
-Image decodeQoi(std::string_view bytes);
+/// To and from the game's PackedPicture.
+std::string packImage(const Image& image);
+Image unpackImage(std::string_view bytes);
 
 } // namespace rivet::bake

@@ -21,9 +21,9 @@ public:
   explicit ManifestReader(const fs::path& file) : folder_(file.parent_path()), document_(parseToml(file)) {}
 
   void readInto(std::vector<Sprite>& sprites) {
-    root_.allow({"unit", "density", "sprite", "sheet"});
+    root_.allow({"unit", "density", "own_page", "sprite", "sheet"});
     for (const Table& entry : root_.tables("sprite")) {
-      entry.allow({"name", "file", "each", "layers", "colours", "area", "pivot", "border", "tile", "unit", "density"});
+      entry.allow({"name", "file", "each", "layers", "colours", "area", "pivot", "border", "tile", "own_page", "unit", "density"});
       for (const Variant& variant : variantsOf(entry)) {
         Sprite& sprite = sprites.emplace_back(readCommon(entry, variant));
         sprite.name = variant.fill(entry.text("name"));
@@ -31,7 +31,7 @@ public:
       }
     }
     for (const Table& entry : root_.tables("sheet")) {
-      entry.allow({"file", "prefix", "colours", "area", "pivot", "border", "tile", "unit", "density"});
+      entry.allow({"file", "prefix", "colours", "area", "pivot", "border", "tile", "own_page", "unit", "density"});
       const Sprite common = readCommon(entry, {});
       for (const auto& layer : common.drawing->layers()) {
         Sprite& sprite = sprites.emplace_back(common);
@@ -47,6 +47,7 @@ private:
     sprite.where = entry.where();
     sprite.drawing = drawing(entry, variant.fill(entry.text("file")));
     sprite.tile = entry.flag("tile");
+    sprite.ownPage = entry.flag("own_page") || root_.flag("own_page");
     sprite.density = inherited(entry, "density");
 
     const Table colours = entry.table("colours");
@@ -116,7 +117,7 @@ private:
 } // namespace
 
 Image Sprite::render(const Cache& cache) const {
-  return decodeQoi(cache.fetch(drawing->key(view), [this] { return encodeQoi(drawing->render(view)); }));
+  return unpackImage(cache.fetch(drawing->key(view), [this] { return packImage(drawing->render(view)); }));
 }
 
 std::vector<Sprite> readManifests(const fs::path& folder) {

@@ -25,6 +25,7 @@ struct Sprite {
   /// Left, top, right and bottom.
   std::optional<std::array<double, 4>> border;
   bool tile = false;
+  bool ownPage = false;
 
   Image render(const Cache& cache) const;
 };

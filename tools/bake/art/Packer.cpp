@@ -45,10 +45,10 @@ PageLayout packPage(std::vector<stbrp_rect> rects, Rect shared, int width, int h
 
 } // namespace
 
-std::vector<PageLayout> packPages(const std::vector<Rect>& sizes, Rect shared, int largestSide) {
+std::vector<PageLayout> packPages(const std::map<int, Rect>& sizes, Rect shared, int largestSide) {
   std::vector<stbrp_rect> waiting;
-  for (size_t i = 0; i < sizes.size(); ++i)
-    waiting.push_back(request(static_cast<int>(i), sizes[i]));
+  for (const auto& [id, size] : sizes)
+    waiting.push_back(request(id, size));
 
   std::vector<PageLayout> pages;
   while (!waiting.empty()) {

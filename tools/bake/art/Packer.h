@@ -17,6 +17,6 @@ struct PageLayout {
 
 /// Spreads rectangles over as few and as small pages as it can. Empty rectangles go on the first page.
 /// Each must fit a page together with the shared one.
-std::vector<PageLayout> packPages(const std::vector<Rect>& sizes, Rect shared, int largestSide);
+std::vector<PageLayout> packPages(const std::map<int, Rect>& sizes, Rect shared, int largestSide);
 
 } // namespace rivet::bake
