@@ -16,7 +16,7 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(common OBJECT cmake/precompiled.cpp)
 target_include_directories(common PUBLIC src tools tests)
 target_link_libraries(common PUBLIC fmt::fmt glm::glm box2d::box2d nlohmann_json::nlohmann_json
-  PkgConfig::ENGINE_LIBRARIES ${PNG_LIBRARY} ${IMGUI_LIBRARY} ${STB_LIBRARY})
+  PkgConfig::ENGINE_LIBRARIES ${LZ4_LIBRARY} ${PNG_LIBRARY} ${IMGUI_LIBRARY} ${STB_LIBRARY})
 target_precompile_headers(common PRIVATE <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional>
   <map> <memory> <numbers> <optional> <span> <string> <unordered_map> <utility> <variant> <vector> <fmt/core.h>
   <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)

@@ -1,6 +1,7 @@
 #include "bake/BakeTest.h"
-#include "bake/art/Image.h"
+#include "bake/art/Outline.h"
 
+#include <cmath>
 #include <random>
 
 namespace rivet::bake {
@@ -140,6 +141,26 @@ TEST_F(ArtTest, ASpriteCanHaveAPageToItself) {
   EXPECT_EQ(sprite("shared0").pageName, sprite("shared1").pageName);
   EXPECT_NE(sprite("alone").pageName, sprite("shared0").pageName);
   EXPECT_EQ(sprite("alone").at(19, 0), kBlue);
+}
+
+TEST_F(ArtTest, AnOutlineHoldsEveryVisiblePixelAndLeavesOutTheSky) {
+  constexpr int kPadding = 2, kWidth = 250, kHeight = 100;
+  Image hills(kWidth + 2 * kPadding, kHeight + 2 * kPadding);
+  const auto skyline = [](int x) { return x == 130 ? 3 : 60 + x % 17; };
+  for (int x = 0; x < kWidth; ++x)
+    for (int y = skyline(x); y < kHeight; ++y)
+      hills.at(x + kPadding, y + kPadding) = kRed;
+
+  const std::vector<Rib> ribs = outlineOf(hills, kPadding);
+  ASSERT_GT(ribs.size(), 2u);
+  EXPECT_GT(ribs.front().top, 50);
+  for (int x = 0; x < kWidth; ++x) {
+    const double across = (x + 0.5) / kWidth * double(ribs.size() - 1);
+    const Rib left = ribs[size_t(across)], right = ribs[size_t(across) + 1];
+    EXPECT_LT(std::lerp(left.top, right.top, across - int(across)), skyline(x)) << x;
+    EXPECT_EQ(left.bottom, kHeight);
+  }
+  EXPECT_TRUE(outlineOf(Image(200, 200, kRed), kPadding).empty());
 }
 
 TEST_F(ArtTest, PagesKeepEveryPixelAndACutOneIsRefused) {

@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+#include <unordered_map>
 
 namespace rivet {
 namespace {
@@ -12,11 +15,25 @@ const SurfaceMaterial& materialOf(b2Fixture* fixture) {
   return material ? *material : plain;
 }
 
+/// A cast that fails is slow and most components are no listeners, so each class is tried only once.
+class ListenerClasses {
+public:
+  ContactListener* asListener(Component& component) {
+    bool& listens = listens_.try_emplace(&typeid(component), true).first->second;
+    auto* listener = listens ? dynamic_cast<ContactListener*>(&component) : nullptr;
+    listens = listener != nullptr;
+    return listener;
+  }
+
+private:
+  std::unordered_map<const std::type_info*, bool> listens_;
+};
+
 template <class Notice> void tellListeners(Object& object, const Notice& notice) {
   // By index, since a listener may add components.
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     Component& component = *object.components()[i];
-    auto* listener = component.running() ? dynamic_cast<ContactListener*>(&component) : nullptr;
+    auto* listener = component.running() ? service<ListenerClasses>().asListener(component) : nullptr;
     try {
       if (listener)
         notice(*listener);

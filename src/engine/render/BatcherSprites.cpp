@@ -1,5 +1,6 @@
 #include "engine/render/Batcher.h"
 
+#include "engine/render/Outline.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -56,8 +57,16 @@ void Batcher::sprite(const Sprite& sprite, const Rect& area, const Placement& pl
 
 void Batcher::spritePart(const Sprite& sprite, const Rect& area, const Rect& part, const Placement& placement,
                          Color color) {
-  if (const Rect shown = part.intersected(visibleShare(sprite)); hasArea(shown))
-    drawShare(*this, sprite, shown, {pointOf(area, shown.min), pointOf(area, shown.max)}, placement, color);
+  const Rect visible = visibleShare(sprite);
+  const Rect shown = part.intersected(visible);
+  if (!hasArea(shown))
+    return;
+  const Rect covered{pointOf(area, shown.min), pointOf(area, shown.max)};
+  if (shown != visible || sprite.outline.size() <= 2)
+    return drawShare(*this, sprite, shown, covered, placement, color);
+  drawOutline(*this, sprite, [&, tint = Pixel::from(color)](Vec2 share) {
+    return Vertex{placement(pointOf(covered, {share.x, 1 - share.y})), tint};
+  });
 }
 
 void Batcher::spriteFan(const Sprite& sprite, const Rect& area, std::span<const Vec2> fan, const Placement& placement,

@@ -77,7 +77,8 @@ void PackedPicture::unpack(const BandReader& read) const {
 
 void PackedPicture::unpackInto(std::span<std::byte> pixels) const {
   const std::size_t rowBytes = std::size_t(width_) * kBytesAPixel;
-  unpack([&](int top, int rows, const std::byte* band) { std::copy_n(band, rows * rowBytes, &pixels[top * rowBytes]); });
+  unpack(
+      [&](int top, int rows, const std::byte* band) { std::copy_n(band, rows * rowBytes, &pixels[top * rowBytes]); });
 }
 
 } // namespace rivet

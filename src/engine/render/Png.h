@@ -6,7 +6,8 @@
 
 namespace rivet {
 
-/// The bytes of a PNG file, made quickly rather than small. Empty when it fails.
+/// The bytes of a PNG file without alpha. It is not compressed, which would take several frames' time.
+/// Empty when it fails.
 std::string encodePng(const Bitmap& bitmap);
 
 } // namespace rivet

@@ -1,7 +1,7 @@
 #include "engine/render/ScrollingLayer.h"
 
 #include "engine/core/Object.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/Outline.h"
 
 namespace rivet {
 
@@ -18,20 +18,21 @@ Rect ScrollingLayer::bounds() const {
 
 void ScrollingLayer::draw(Batcher& batcher, const View& view) const {
   const Rect band = bounds();
-  const Rect uv = sprite ? sprite->uv() : Rect{};
-  const float width = sprite ? sprite->size().x * object().pose().scale.x : view.area.size().x;
-  const float anchor = sprite ? object().position().x - (offset + 0.5f) * width : view.area.min.x;
-  const auto edge = [&](float x, float u) {
+  const auto vertex = [&](float x, float down) {
     const float across = inverseLerp(view.area.min.x, view.area.max.x, x);
-    const auto tint = [&](Color left, Color right) { return Pixel::from(lerpClamped(left, right, across) * color); };
-    return std::pair(Vertex{view.toPixels({x, band.max.y}), tint(topLeft, topRight), {u, uv.min.y}},
-                     Vertex{view.toPixels({x, band.min.y}), tint(bottomLeft, bottomRight), {u, uv.max.y}});
+    const Color tint =
+        lerpClamped(lerpClamped(topLeft, topRight, across), lerpClamped(bottomLeft, bottomRight, across), down);
+    return Vertex{view.toPixels({x, std::lerp(band.max.y, band.min.y, down)}), Pixel::from(tint * color)};
   };
-  for (float n = std::floor((view.area.min.x - anchor) / width); anchor + n * width < view.area.max.x; ++n) {
-    const auto [upperLeft, lowerLeft] = edge(anchor + n * width, uv.min.x);
-    const auto [upperRight, lowerRight] = edge(anchor + (n + 1) * width, uv.max.x);
-    batcher.quad(sprite ? &sprite->texture() : nullptr, {upperLeft, upperRight, lowerRight, lowerLeft});
+  if (!sprite) {
+    const float left = view.area.min.x;
+    const float right = view.area.max.x;
+    return batcher.quad(nullptr, {vertex(left, 0), vertex(right, 0), vertex(right, 1), vertex(left, 1)});
   }
+  const float width = sprite->size().x * object().pose().scale.x;
+  const float anchor = object().position().x - (offset + 0.5f) * width;
+  for (float n = std::floor((view.area.min.x - anchor) / width); anchor + n * width < view.area.max.x; ++n)
+    drawOutline(batcher, *sprite, [&](Vec2 share) { return vertex(anchor + (n + share.x) * width, share.y); });
 }
 
 } // namespace rivet

@@ -47,6 +47,12 @@ private:
     sprite.density = number(row);
     sprite.borderMin = pair(row);
     sprite.borderMax = pair(row);
+    while (!row.empty()) {
+      const Vec2 rows = pair(row) / size.y;
+      sprite.outline.push_back({rows[0], rows[1]});
+    }
+    if (sprite.outline.empty())
+      sprite.outline = {{0, 1}, {0, 1}};
     sprites.emplace(sprite.name, sprite);
   }
 

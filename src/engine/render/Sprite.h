@@ -13,6 +13,11 @@ class Texture;
 /// A baked picture in an atlas. Sprites never change and last as long as the process, so pointers may be kept.
 /// The fields are texels, y down; the functions give game units (layout pixels for interface art), y up.
 struct Sprite {
+  /// 0..1 down the visible part.
+  struct Rib {
+    float top, bottom;
+  };
+
   std::string name;
   int page = 0;
   /// Where its visible part lies on the page, and in the whole picture.
@@ -25,6 +30,8 @@ struct Sprite {
   /// The edges that do not stretch when it is sliced: left and top, right and bottom.
   Vec2 borderMin{};
   Vec2 borderMax{};
+  /// Two or more, at even steps across the visible part. Only the strip between them needs painting.
+  std::vector<Rib> outline;
 
   Vec2 size() const { return texels / density; }
   /// The whole picture, and its visible part, round the pivot.

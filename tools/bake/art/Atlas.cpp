@@ -4,6 +4,7 @@
 #include "bake/Output.h"
 #include "bake/Parallel.h"
 #include "bake/art/Manifest.h"
+#include "bake/art/Outline.h"
 #include "bake/art/Packer.h"
 
 #include <fmt/format.h>
@@ -15,13 +16,14 @@ namespace rivet::bake {
 namespace {
 
 /// Raise this when the same sprites should give other pages.
-constexpr int kAtlasVersion = 1;
+constexpr int kAtlasVersion = 2;
 constexpr int kWhiteSide = 4;
 
 /// A sprite's pixels, trimmed and padded for a page.
 struct Cutting {
   Rect trimmed;
   Image padded;
+  std::vector<Rib> outline;
 };
 
 Cutting cut(const Sprite& sprite, const Cache& cache) {
@@ -34,14 +36,19 @@ Cutting cut(const Sprite& sprite, const Cache& cache) {
                                           part.width, part.height, most));
   Cutting cutting{part, cutOut(image, part, kSpritePadding, sprite.tile)};
   bleedColour(cutting.padded);
+  cutting.outline = outlineOf(cutting.padded, kSpritePadding);
   return cutting;
 }
 
-std::string indexLine(const Sprite& sprite, const std::string& page, Rect place, Rect trimmed) {
-  return fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:g}\t{:g}\t{:g}\t{:g}\n", sprite.name, page,
+std::string indexLine(const Sprite& sprite, const std::string& page, Rect place, Rect trimmed,
+                      const std::vector<Rib>& outline = {}) {
+  std::string ribs;
+  for (const Rib& rib : outline)
+    ribs += fmt::format("\t{}\t{}", rib.top, rib.bottom);
+  return fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:g}\t{:g}\t{:g}\t{:g}{}\n", sprite.name, page,
                      place.x + kSpritePadding, place.y + kSpritePadding, trimmed.width, trimmed.height, trimmed.x,
                      trimmed.y, sprite.view.width, sprite.view.height, sprite.pivotX, sprite.pivotY, sprite.density,
-                     fmt::join(sprite.border.value_or(std::array<double, 4>{}), "\t"));
+                     fmt::join(sprite.border.value_or(std::array<double, 4>{}), "\t"), ribs);
 }
 
 /// Plain colour is drawn from this block, and so batches with whichever page is in use.
@@ -57,8 +64,8 @@ Sprite whiteSprite(const std::string& page) {
 std::string keyOf(const std::string& atlas, const std::vector<Sprite>& sprites) {
   std::string all = fmt::format("{} {}", kAtlasVersion, atlas);
   for (const auto& sprite : sprites)
-    all += fmt::format("{} {} {} {} {}", sprite.drawing->key(sprite.view), sprite.tile, sprite.ownPage, sprite.border.has_value(),
-                       indexLine(sprite, "", {}, {}));
+    all += fmt::format("{} {} {} {} {}", sprite.drawing->key(sprite.view), sprite.tile, sprite.ownPage,
+                       sprite.border.has_value(), indexLine(sprite, "", {}, {}));
   return digest(all);
 }
 
@@ -94,7 +101,7 @@ std::string bakeAtlas(const std::string& atlas, const std::vector<Sprite>& sprit
     lines += indexLine(whiteSprite(name), name, layout.shared, {0, 0, kWhiteSide, kWhiteSide});
     for (const auto& [i, place] : layout.places) {
       page.paste(cuttings[i].padded, place.x, place.y);
-      lines += indexLine(sprites[i], name, place, cuttings[i].trimmed);
+      lines += indexLine(sprites[i], name, place, cuttings[i].trimmed, cuttings[i].outline);
     }
     output.write(key, "art/" + name, packImage(page));
   }

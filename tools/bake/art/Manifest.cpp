@@ -23,7 +23,8 @@ public:
   void readInto(std::vector<Sprite>& sprites) {
     root_.allow({"unit", "density", "own_page", "sprite", "sheet"});
     for (const Table& entry : root_.tables("sprite")) {
-      entry.allow({"name", "file", "each", "layers", "colours", "area", "pivot", "border", "tile", "own_page", "unit", "density"});
+      entry.allow({"name", "file", "each", "layers", "colours", "area", "pivot", "border", "tile", "own_page", "unit",
+                   "density"});
       for (const Variant& variant : variantsOf(entry)) {
         Sprite& sprite = sprites.emplace_back(readCommon(entry, variant));
         sprite.name = variant.fill(entry.text("name"));

@@ -11,8 +11,8 @@ struct PageLayout {
   int height = 0;
   /// Where the rectangle that every page holds lies.
   Rect shared;
-  /// By position in the list given to `packPages`.
-  std::map<size_t, Rect> places;
+  /// By the numbers given to `packPages`.
+  std::map<int, Rect> places;
 };
 
 /// Spreads rectangles over as few and as small pages as it can. Empty rectangles go on the first page.

@@ -4,6 +4,9 @@
 #include "engine/core/Scenes.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Stage.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Preferences.h"
+#include "playtest/Stopwatch.h"
 #include "playtest/race/Racing.h"
 #include "race/AIMove.h"
 #include "race/RaceManager.h"
@@ -14,7 +17,8 @@
 #include "vehicle/Car2DAIController.h"
 #include "vehicle/Car2DController.h"
 
-#include <ctime>
+#include <fmt/core.h>
+
 #include <numeric>
 #include <sys/resource.h>
 
@@ -44,6 +48,7 @@ constexpr int kTrucks = 8;
 constexpr int kStretches = 7;
 constexpr int kLongerBy = 10;
 constexpr int kMeasuredFrames = 25 * kFramesPerSecond;
+constexpr int kLongestRace = 120 * kFramesPerSecond;
 constexpr int kFramesBetweenPictures = 10;
 /// The fastest of so many runs counts, since whatever else the machine does can only add time.
 constexpr int kRounds = 5;
@@ -63,11 +68,14 @@ class Crowd : public Component {
   }
 };
 
-/// Takes the draw calls and paints nothing.
+/// Paints nothing, but unpacks each page as a window would have to.
 struct CountingTarget : RenderTarget {
   IVec2 size() const override { return world().screenSize; }
   void clear(Color) override {}
-  void draw(const Batch&) override {}
+  void draw(const Batch& batch) override {
+    if (batch.texture)
+      batch.texture->bitmap();
+  }
 };
 
 struct Figures {
@@ -85,13 +93,28 @@ DrawStats countPicture() {
   return service<Stage>().draw(target);
 }
 
-/// Milliseconds on the given clock.
-double timeOf(clockid_t clock, const Action& work) {
-  timespec from{}, to{};
-  clock_gettime(clock, &from);
+double processorTimeOf(const Action& work) {
+  const Stopwatch stopwatch;
   work();
-  clock_gettime(clock, &to);
-  return double(to.tv_sec - from.tv_sec) * 1e3 + double(to.tv_nsec - from.tv_nsec) / 1e6;
+  return stopwatch.milliseconds();
+}
+
+/// The save after a race, with its new ghost, when every level has one. The wait for the disk counts too.
+double timeFullSave() {
+  constexpr int kGhostFrames = 45 * kFramesPerSecond;
+  std::string ghost;
+  for (int frame = 0; frame < kGhostFrames; ++frame)
+    ghost += fmt::format("{:.2f} 12.34 355;", frame * 0.6);
+  for (int location = 1; location <= kLocationCount; ++location)
+    for (int level = 1; level <= kLevelsPerLocation; ++level)
+      preferences().setText(GhostTape::recordName(location, level, 0), ghost);
+  ProgressManager::SaveAll();
+
+  const Stopwatch stopwatch(CLOCK_MONOTONIC);
+  ++progress().game().currency;
+  preferences().setText(GhostTape::recordName(1, 1, 0), ghost.substr(1));
+  ProgressManager::SaveAll();
+  return stopwatch.milliseconds();
 }
 
 std::string registerTrack(int stretches) {
@@ -106,15 +129,16 @@ std::string registerTrack(int stretches) {
   return name;
 }
 
-Figures measure(const SessionOptions& options, const std::string& scene) {
+/// The whole of the plan's level, or the first frames of a scene that takes its place.
+Figures measure(const SessionOptions& options, const RacePlan& plan, const std::string& scene = {}) {
   Session session(options);
-  prepareRace(session, kPlan);
+  const std::string level = prepareRace(session, plan);
   session.start(kSplashScene);
   session.frame();
 
   Figures figures;
-  scenes().load(scene);
-  figures.load = timeOf(CLOCK_THREAD_CPUTIME_ID, [&] {
+  scenes().load(scene.empty() ? level : scene);
+  figures.load = processorTimeOf([&] {
     session.frame();
     session.frame(countPicture);
   });
@@ -126,10 +150,12 @@ Figures measure(const SessionOptions& options, const std::string& scene) {
   }
 
   const std::vector trucks = findComponents<Truck>(Search::All);
-  Driver driver(kPlan.skill);
-  for (int frame = 0; frame < kMeasuredFrames && race.isStarted && race.car->live(); ++frame) {
+  Driver driver(plan.skill);
+  const int lastFrame = scene.empty() ? kLongestRace : kMeasuredFrames;
+  for (int frame = 0; frame < lastFrame && race.isStarted && race.car->live(); ++frame) {
+    answerPrompts(session);
     driver.act();
-    figures.frames.push_back(timeOf(CLOCK_THREAD_CPUTIME_ID, [&] { session.frame(); }));
+    figures.frames.push_back(processorTimeOf([&] { session.frame(); }));
     if (frame % kFramesBetweenPictures == 0) {
       figures.trucksShown += int(std::ranges::count_if(trucks, &Truck::running));
       const DrawStats drawn = countPicture();
@@ -138,8 +164,7 @@ Figures measure(const SessionOptions& options, const std::string& scene) {
                        std::max(figures.worst.overdraw, drawn.overdraw)};
     }
   }
-  ++progress().game().currency;
-  figures.save = timeOf(CLOCK_MONOTONIC, ProgressManager::SaveAll);
+  figures.save = timeFullSave();
   return figures;
 }
 
@@ -156,35 +181,66 @@ double mean(const std::vector<double>& values) {
 
 double rounded(double value) { return std::round(value * 1000) / 1000; }
 
-void run(const Arguments& arguments, Report& report) {
-  SessionOptions options = arguments.session;
-  options.dataDir.clear();
+void addTo(Report& report, Figures figures) {
+  std::ranges::sort(figures.frames);
+  report["trucks_mean"] = rounded(double(figures.trucksShown) / double(figures.overdraws.size()));
+  report["frames"] = figures.frames.size();
+  report["frame_ms_mean"] = rounded(mean(figures.frames));
+  report["frame_ms_p99"] = figures.frames[figures.frames.size() * 99 / 100];
+  report["draw_calls"] = figures.worst.drawCalls;
+  report["overdraw"] = rounded(figures.worst.overdraw);
+  report["overdraw_mean"] = rounded(mean(figures.overdraws));
+  report["load_ms"] = figures.load;
+  report["save_ms"] = figures.save;
+}
+
+void benchBusyTrack(const SessionOptions& options, Report& report) {
   const std::string usualTrack = registerTrack(kStretches);
   const std::string longTrack = registerTrack(kStretches * kLongerBy);
-  Figures usual = measure(options, usualTrack);
+  Figures usual = measure(options, kPlan, usualTrack);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  Figures longer = measure(options, longTrack);
+  Figures longer = measure(options, kPlan, longTrack);
   for (int round = 1; round < kRounds; ++round) {
-    keepBest(usual, measure(options, usualTrack));
-    keepBest(longer, measure(options, longTrack));
+    keepBest(usual, measure(options, kPlan, usualTrack));
+    keepBest(longer, measure(options, kPlan, longTrack));
   }
-
-  std::ranges::sort(usual.frames);
-  report["trucks_mean"] = rounded(double(usual.trucksShown) * kFramesBetweenPictures / double(usual.frames.size()));
-  report["frames"] = usual.frames.size();
-  report["frame_ms_mean"] = rounded(mean(usual.frames));
-  report["frame_ms_p99"] = rounded(usual.frames[usual.frames.size() * 99 / 100]);
-  report["draw_calls"] = usual.worst.drawCalls;
-  report["overdraw"] = rounded(usual.worst.overdraw);
-  report["overdraw_mean"] = rounded(mean(usual.overdraws));
-  report["load_ms"] = rounded(usual.load);
-  report["save_ms"] = rounded(usual.save);
+  addTo(report, usual);
   report["rss_mb"] = usage.ru_maxrss / 1024;
   report["long_track_ratio"] = rounded(mean(longer.frames) / mean(usual.frames));
 }
 
-const Command command("bench", "Measures the busiest race, and the same on a track ten times as long", {}, run);
+/// Prints a row a level, and reports the worst of each figure.
+void benchLevels(const SessionOptions& options, int location, std::optional<int> only, Report& report) {
+  for (int level = only.value_or(1); level <= only.value_or(kLevelsPerLocation); ++level) {
+    const RacePlan plan{.location = location, .level = level};
+    Figures best = measure(options, plan);
+    for (int round = 1; round < (only ? kRounds : 1); ++round)
+      keepBest(best, measure(options, plan));
+    Report row;
+    addTo(row, best);
+    fmt::print("{}-{} {}\n", location, level, row.dump());
+    for (const auto& [name, figure] : row.items())
+      report[name] = std::max(report.value(name, Report(0)), figure);
+  }
+}
+
+void run(const Arguments& arguments, Report& report) {
+  SessionOptions options = arguments.session;
+  options.dataDir.clear();
+  const std::optional<int> level = arguments.integer("--level", 1, kLevelsPerLocation);
+  if (const std::optional<int> location = arguments.integer("--location", 1, kLocationCount))
+    benchLevels(options, *location, level, report);
+  else if (level)
+    throw Failure("--level needs --location");
+  else
+    benchBusyTrack(options, report);
+}
+
+const Command command("bench", "Measures the busiest race, and the same on a track ten times as long",
+                      {{"--location", "Each level of this location instead, once"},
+                       {"--level", "Only this level of it, as the best of several runs"}},
+                      run);
 
 } // namespace
 } // namespace rivet::playtest

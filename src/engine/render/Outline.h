@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Sprite.h"
+
+namespace rivet {
+
+/// Draws the strip between the ribs of a sprite's outline. `vertexAt` is given places 0..1 of its visible part, y
+/// down, and supplies their position and colour.
+template <class VertexAt> void drawOutline(Batcher& batcher, const Sprite& sprite, const VertexAt& vertexAt) {
+  const Rect uv = sprite.uv();
+  const int ribs = int(sprite.outline.size());
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(2 * ribs);
+  indices.reserve(6 * ribs);
+  for (int rib = 0; rib < ribs; ++rib) {
+    for (const float y : {sprite.outline[rib].top, sprite.outline[rib].bottom}) {
+      const Vec2 share{float(rib) / float(ribs - 1), y};
+      vertices.emplace_back(vertexAt(share)).uv = uv.min + uv.size() * share;
+    }
+    if (const int top = 2 * rib; rib > 0)
+      indices.insert(indices.end(), {top - 2, top, top + 1, top - 2, top + 1, top - 1});
+  }
+  batcher.triangles(&sprite.texture(), vertices, indices);
+}
+
+} // namespace rivet

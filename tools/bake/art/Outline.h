@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bake/art/Image.h"
+
+namespace rivet::bake {
+
+/// The rows between which a sprite is drawn at one place across it.
+struct Rib {
+  int top = 0;
+  int bottom = 0;
+};
+
+/// Ribs at even steps from the left edge to the right, such that the strip between them holds all that filtering
+/// can show. Rows count from inside the image's `padding`. Empty when a plain rectangle is about as cheap to paint.
+std::vector<Rib> outlineOf(const Image& padded, int padding);
+
+} // namespace rivet::bake
