@@ -28,6 +28,18 @@ void startVideo() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+SDL_Window* createWindow(const WindowOptions& options) {
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const auto create = [&](Uint32 moreFlags) {
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                            options.size.y, flags | moreFlags);
+  };
+  // Otherwise the renderer would close the window and open another that is fit for OpenGL.
+  SDL_Window* window = create(SDL_WINDOW_OPENGL);
+  return window ? window : create(0);
+}
+
 SDL_Rect toSdl(const Rect& rect) { return {int(rect.min.x), int(rect.min.y), int(rect.size().x), int(rect.size().y)}; }
 
 SDL_BlendMode toSdl(Blend blend) {
@@ -40,10 +52,7 @@ SDL_BlendMode toSdl(Blend blend) {
 
 WindowTarget::WindowTarget(const WindowOptions& options) {
   startVideo();
-  const Uint32 flags =
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.size.x, options.size.y, flags);
+  SDL_Window* window = createWindow(options);
   if (!window)
     failToOpen(SDL_GetError());
   window_.reset(window, [](SDL_Window* closing) {

@@ -110,18 +110,15 @@ TEST_F(DrawingTest, AnUnknownSpriteIsReportedOnce) {
   EXPECT_EQ(takeErrors(), "");
 }
 
-TEST_F(DrawingTest, APageIsDroppedAfterASceneThatDidNotDrawIt) {
+TEST_F(DrawingTest, APageLastsAsLongAsItsScene) {
   const Sprite& sprite = *spriteNamed("w1_fill");
   const_cast<Texture&>(sprite.texture()).whiteSpot.reset();
-  const auto reloadedAfter = [&](int sceneCount) {
-    for (int i = 0; i < sceneCount; ++i) {
-      scenes().load("blank");
-      runFrames();
-    }
-    return sprite.texture().whiteSpot.has_value();
-  };
-  EXPECT_FALSE(reloadedAfter(1));
-  EXPECT_TRUE(reloadedAfter(2));
+  const auto reloaded = [&] { return sprite.texture().whiteSpot.has_value(); };
+  runFrames();
+  EXPECT_FALSE(reloaded());
+  scenes().load("blank");
+  runFrames();
+  EXPECT_TRUE(reloaded());
 }
 
 TEST_F(DrawingTest, VisibilityIsToldWithoutAPicture) {
