@@ -41,7 +41,7 @@ void DebugFacade::onUpdate() {
 
 void DebugFacade::show() {
   pIsDebug = true;
-  if (logHandler)
+  if (std::exchange(isFirstOpen, true))
     return;
   logHandler = object().add<Logs::LogHandler>();
   for (auto* event : {&logHandler->OnAssert, &logHandler->OnError, &logHandler->OnException, &logHandler->OnLog,

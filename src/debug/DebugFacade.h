@@ -36,7 +36,8 @@ private:
   void refillConsole();
 
   bool pIsDebug = false;
-  /// Null until the panel is first shown.
+  /// It has been shown, and the log is captured from then on.
+  bool isFirstOpen = false;
   Handle<Logs::LogHandler> logHandler;
   Handle<Console::DebugConsole> console;
   Handle<SwipeHandler> swipe;

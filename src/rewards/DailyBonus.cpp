@@ -61,7 +61,7 @@ std::optional<int> DailyBonus::claim(std::span<const int> coinsByDay) {
     return {};
   const int coins = day >= 1 && day <= int(coinsByDay.size()) ? coinsByDay[day - 1] : 0;
   progress().game().currency += coins;
-  logInfo("Added {} coins to shop. Daily Bonus {}", coins, day);
+  logInfo("Added {0} coins to shop. Daily Bonus {1}", coins, day);
   Audio::Play("shop_purchase");
   Collect();
   AddNotifications();

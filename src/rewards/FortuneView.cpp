@@ -21,16 +21,15 @@
 namespace rivet {
 namespace {
 
-constexpr std::string_view kLastFreeSpinKey = "fortuneLastFreeSpin";
-constexpr std::string_view kLastVideoSpinKey = "fortuneLastVideoSpin";
+// The keys of their stamps.
+constexpr std::string_view lastFreeSpin = "fortuneLastFreeSpin";
+constexpr std::string_view lastVideoSpin = "fortuneLastVideoSpin";
 constexpr int kWindUpFrames = 5;
 constexpr double kFreeTurningSeconds = 3;
 
-double secondsToFreeSpin() { return PriceConfig::instance().timers.freeFortune - secondsSinceStamp(kLastFreeSpinKey); }
+double secondsToFreeSpin() { return PriceConfig::instance().timers.freeFortune - secondsSinceStamp(lastFreeSpin); }
 
-double secondsToVideoSpin() {
-  return PriceConfig::instance().timers.videoFortune - secondsSinceStamp(kLastVideoSpinKey);
-}
+double secondsToVideoSpin() { return PriceConfig::instance().timers.videoFortune - secondsSinceStamp(lastVideoSpin); }
 
 bool hasFreeSpin() { return secondsToFreeSpin() <= 0 || progress().game().freespins > 0; }
 bool hasVideoSpin() { return secondsToVideoSpin() <= 0; }
@@ -76,8 +75,7 @@ void FortuneView::Hide() { windowAnimator->setFlag(ui::kOnFlag, false); }
 void FortuneView::onEnable() {
   fortune->OnSpinStarted.add(this, [this] { fortune->canSpin = false; });
   fortune->OnSpinEnded.add(this, &FortuneView::spinEnded);
-  // The spin is on record by then, so quitting during the applause must not cost the prize.
-  world().quitting.add(this, &FortuneView::payPrize);
+  world().quitting.add(this, &FortuneView::settleBeforeQuitting);
 }
 
 void FortuneView::onStart() {
@@ -161,9 +159,9 @@ void FortuneView::spinEnded(int sector) {
   fortune->canSpin = true;
   fortune->SetIsDraging(true);
   if (spinType == SpinType::Video)
-    stampNow(kLastVideoSpinKey);
+    stampNow(lastVideoSpin);
   else if (spinType == SpinType::Free && !std::exchange(forRealfree, false))
-    stampNow(kLastFreeSpinKey);
+    stampNow(lastFreeSpin);
   preferences().flush();
   spinType = SpinType::Default;
   owed_ = sector;
@@ -181,6 +179,15 @@ void FortuneView::payPrize() {
     payFuel(prize.amount, _mapUIView);
   ProgressManager::SaveAll();
   fortune->SetIsDraging(false);
+}
+
+void FortuneView::settleBeforeQuitting() {
+  if (spinType != SpinType::Default) {
+    stopRoutines();
+    progress().settings().OpenShopPremium = false;
+    fortune->stopNow();
+  }
+  payPrize();
 }
 
 void FortuneView::showPrice() {

@@ -49,6 +49,8 @@ private:
   Routine turn();
   void spinEnded(int sector);
   void payPrize();
+  /// The price is paid by then, so quitting during the spin or the applause must not cost the prize.
+  void settleBeforeQuitting();
   void showPrice();
   void Checkout();
   void UpdateTimers();

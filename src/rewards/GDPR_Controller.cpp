@@ -19,6 +19,8 @@ void GDPR_Controller::onEnable() {
   _yesGdprBtn->setOnClick(this, &GDPR_Controller::YesGDPR);
   _noGdprBtn->setOnClick(this, &GDPR_Controller::NoGDPR);
   _link->setOnClick(this, &GDPR_Controller::Link);
+  btnClose->setOnClick(this, [this] { hideWindow(); });
+  btnClose->object().setActive(!atStartUp());
   backdrop->setActive(atStartUp());
   ShowWindow();
 }
@@ -27,9 +29,13 @@ void GDPR_Controller::ShowWindow() { _GdprWindow->setActive(true); }
 
 void GDPR_Controller::Link() { openLink(URL); }
 
-void GDPR_Controller::answer(bool allowed) {
+void GDPR_Controller::hideWindow() {
   _GdprWindow->setActive(false);
   Audio::PlayAsync("btn_push");
+}
+
+void GDPR_Controller::answer(bool allowed) {
+  hideWindow();
   ProgressManager::Settings& settings = progress().settings();
   settings.GDPRads = allowed ? '1' : '0';
   logInfo("posle Progress.game.GDPRads ====> {}", settings.GDPRads);

@@ -13,6 +13,8 @@ public:
   Handle<ui::Button> _yesGdprBtn;
   Handle<ui::Button> _noGdprBtn;
   Handle<ui::Button> _link;
+  /// Leaves the stored answer as it is, so it is not offered at the first start.
+  Handle<ui::Button> btnClose;
   std::string URL;
   /// The scene's own background, which must not hide a screen that the window is opened over.
   Handle<Object> backdrop;
@@ -24,6 +26,7 @@ public:
 
 private:
   void onEnable() override;
+  void hideWindow();
   void answer(bool allowed);
 };
 

@@ -120,6 +120,16 @@ TEST_F(ConfigSceneTest, AWrongPasswordOrADeadServerGivesAMessageAndStallsNoFrame
   }
 }
 
+TEST_F(ConfigSceneTest, AServerThatAcceptsAndStaysSilentGivesAMessageAndStallsNoFrame) {
+  // A web server waits for its client to speak first, and so does a client of a file server.
+  const TestServer silent(TestServer::Kind::Plain);
+  ConfigSettings::instance() = {"ftp" + silent.address().substr(silent.address().find(':')) + '/', "team", kPassword};
+  play("start DebugScene\nwait 0.1\nexpect visible loader");
+  EXPECT_LT(awaitReplies([this] { session.frame(); }), 0.25);
+  EXPECT_THAT(message(), HasSubstr("DebugVersions.txt: "));
+  play("expect hidden loader");
+}
+
 TEST_F(ConfigSceneTest, TheServerIsAskedForAFilesTime) {
   open();
   DebugConfig config;

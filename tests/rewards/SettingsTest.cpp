@@ -4,10 +4,13 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Translations.h"
+#include "engine/ui/Inspection.h"
 #include "engine/ui/Label.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/settings/SettingsRules.h"
 #include "support/TestServer.h"
+
+#include <set>
 
 namespace rivet {
 namespace {
@@ -53,12 +56,51 @@ TEST_F(SettingsTest, EachFlagChoosesItsLanguageForGood) {
   play("tap _btnLanguages\nexpect visible _objUSInactive");
   ASSERT_EQ(options::flags().size(), supportedLanguages().size());
   for (const options::Flag& flag : options::flags()) {
-    play(fmt::format("tap _btn{0}\nexpect visible _obj{0}Inactive", flag.letters));
+    play(fmt::format("tap {}\nexpect visible {}", flag.button, flag.marker));
     EXPECT_EQ(translations().language(), flag.language);
     play(fmt::format("expect text _btnGeneral \"{}\"", translate("GENERAL")));
   }
   killAndOpen();
   EXPECT_EQ(translations().language(), "uk");
+}
+
+TEST_F(SettingsTest, ALanguageChangeLeavesNoScreenInTheOldLanguage) {
+  const auto readScreens = [this] {
+    std::set<std::string> texts;
+    const auto read = [&texts] {
+      for (const ui::VisibleWidget& widget : ui::visibleWidgets())
+        if (widget.text.find(':') == std::string::npos) // Not the running clocks.
+          texts.insert(widget.text);
+    };
+    play("press _btnSettings");
+    for (const std::string tab : {"_btnControlls", "_btnCredits", "_btnGeneral"}) {
+      play("press " + tab);
+      read();
+    }
+    play("key Escape\nwait 1");
+    read();
+    for (const std::string opener : {"_btnMissions", "_btnSocial", "_btnFortune", "_btnGarage", "_btnPremiumShop"}) {
+      play("press " + opener + "\nwait 1");
+      read();
+      play("key Escape\nwait 1");
+    }
+    return texts;
+  };
+  play("start Levels");
+  const auto english = readScreens();
+  play("press _btnSettings\npress _btnLanguages\npress _btnRU\nkey Escape\nwait 1");
+  const auto changed = readScreens();
+  play("restart\nstart Levels");
+  EXPECT_THAT(changed, testing::ContainerEq(readScreens()));
+  EXPECT_NE(changed, english);
+}
+
+TEST_F(SettingsTest, TheBackKeyLeavesTheConsentAsItWasAndTheSettingsOpen) {
+  settings().GDPRads = "1";
+  open();
+  play("tap _btnShowConcentForm\nuntil pressable _noGdprBtn\nkey Escape\nwait 1");
+  play("expect hidden _noGdprBtn\ntap _btnShowConcentForm\nuntil pressable _noGdprBtn");
+  EXPECT_EQ(settings().GDPRads, "1");
 }
 
 TEST_F(SettingsTest, ResetAsksFirstAndLeavesANewGame) {

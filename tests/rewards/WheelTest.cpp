@@ -154,11 +154,22 @@ TEST_F(WheelTest, ThePriceAndThePrizeAreSavedAtOnce) {
   finishSpin();
   killAndOpen();
   EXPECT_EQ(coins(), 1000);
+}
 
+TEST_F(WheelTest, QuittingAtAnyMomentOfASpinPaysItsPrizeOnce) {
+  play("given coins 1000");
+  int expected = 1000;
+  // The wind-up, the free turning, the slowing down, the applause, and after it.
+  for (const char* wait : {"wait 0", "wait 1", "wait 4", "until visible winAnimator/caption", "wait 12"}) {
+    open();
+    rig(6);
+    play(fmt::format("tap btnBuy\n{}\nrestart\nstart Levels", wait));
+    EXPECT_EQ(coins(), expected += 1000 - 500) << wait;
+  }
   open();
-  rig(6);
-  play("tap btnFree\nuntil visible winAnimator/caption\nrestart\nstart Levels");
-  EXPECT_EQ(coins(), 2000) << "quitting during the applause";
+  play("tap btnFree\nwait 4\nrestart\nstart Levels");
+  open();
+  play("expect visible txtFreeTimer");
 }
 
 TEST_F(WheelTest, FreeAndVideoSpinsReturnOnTheirTimers) {

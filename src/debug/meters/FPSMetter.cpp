@@ -28,7 +28,7 @@ void FPSMetter::FPS() {
 }
 
 void FPSMetter::onUpdate() {
-  if (immediate::button(immediate::area(0, 30, 100, 100), fmt::format("{} / {}", FramesPerSec, FramesPerLev)))
+  if (immediate::button(immediate::area(0, 30, 100, 100), fmt::format("{0} / {1}", FramesPerSec, FramesPerLev)))
     FPS();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
+#include "engine/ui/Rays.h"
 #include "garage/DiscountBadge.h"
 #include "garage/layout/GarageKit.h"
 #include "garage/layout/ScreenBarLayout.h"
@@ -94,7 +95,7 @@ void addMegaPack(CarSelectView& view, Object& body) {
   Object& card = panel(body, "discond", sized({264, kCardsHeight}), "ui_card_special");
   offer.CSV = view;
   offer.discond = card;
-  keepTurning(image(card, "rays", top({0, 84}, {250, 250}), "ui_rays", kGold.withAlpha(0.5f)).object(), 20);
+  addRays(card, top({0, 84}, {250, 250}), kGold.withAlpha(0.5f));
   label(card, "title", topBand(24, 76).inset(16, 0), "MEGA PACK", kTitle.sized(36).coloured(kGold));
   image(card, "picture", top({0, 126}, {250, 170}), "shop_pack_mega");
   Object& goods = column(card, "goods", topBand(330, 170).inset(18, 0), 6);

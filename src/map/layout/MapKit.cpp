@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CameraView.h"
+#include "engine/ui/Rays.h"
 #include "map/MapPanel.h"
 #include "map/Showroom.h"
 #include "map/widgets/ControllerHideForTint.h"
@@ -54,14 +55,12 @@ Image& standing(Object& parent, std::string name, const std::string& sprite, Vec
 }
 
 Object& showcase(Object& parent, Place place, const std::string& sprite, Color rays) {
-  constexpr float kSecondsATurn = 24;
   Object& card = panel(parent, "showcase", place, "ui_panel_inset");
   Object& inside = box(card, "inside", stretch(5));
   inside.add<Mask>();
   const Vec2 room = spotOf(inside).size;
   rays.a = 0.45f;
-  Object& light = image(inside, "rays", sized(Vec2(1.1f * std::max(room.x, room.y))), "ui_rays", rays).object();
-  animate(light, Clip().angle(light, {{0, 0}, {kSecondsATurn, -360, Ease::Linear}}).looping());
+  addRays(inside, sized(Vec2(1.1f * std::max(room.x, room.y))), rays);
   image(card, "prize", stretch(12), sprite);
   return card;
 }

@@ -35,13 +35,14 @@ void DailyBonusCanvasView::Hide(Action onHidden) {
 
 DailyBonusCanvasView::DayCell& DailyBonusCanvasView::getDay(int day) {
   if (day < 1 || day > DailyBonus::kDays)
-    throw std::out_of_range(fmt::format("Day {} not found", day));
+    throw std::out_of_range(fmt::format("Day {0} not found", day));
   DayCell* cells[] = {&day1, &day2, &day3, &day4, &day5};
   return *cells[day - 1];
 }
 
 void DailyBonusCanvasView::SetCurrencyAmountValue(int day, int amount) {
-  getDay(day).currencyAmountText->setText(fmt::format("{}{}", PriceConfig::instance().dailyBonus.amountPrefix, amount));
+  getDay(day).currencyAmountText->setText(
+      fmt::format("{0}{1}", PriceConfig::instance().dailyBonus.amountPrefix, amount));
 }
 
 void DailyBonusCanvasView::SetState(int day, State state) {

@@ -64,6 +64,8 @@ void addAgePicker(Object& screen, AgeController& gate) {
 void addConsentWindow(Object& screen, GDPR_Controller& consent) {
   const Window frame = addWindow(screen, "_GdprWindow", {880, 560}, "YOUR PRIVACY");
   consent._GdprWindow = frame.root;
+  consent.btnClose = closeButton(frame.panel, "btnClose");
+  consent.btnClose->key = Key::Escape;
   Object& card = panel(frame.body, "card", topBand(0, 350), "ui_panel_inset");
   image(card, "shield", topLeft({28, 64}, {120, 120}), "icon_shield");
   label(card, "why", stretch(172, 20, 28, 190), "ConsentWhy", kBody.left());

@@ -1,6 +1,7 @@
 #include "app/layout/OpeningKit.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
+#include "engine/ui/Rays.h"
 #include "rewards/DailyBonus.h"
 #include "rewards/DailyBonusCanvasModel.h"
 #include "rewards/PrizeShow.h"

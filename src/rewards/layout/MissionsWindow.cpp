@@ -1,5 +1,6 @@
 #include "app/layout/OpeningKit.h"
 #include "engine/core/Catalogue.h"
+#include "engine/ui/Rays.h"
 #include "map/MapPanel.h"
 #include "map/layout/MapKit.h"
 #include "race_ui/RacePictures.h"

@@ -71,12 +71,6 @@ PrizeShow& addPrizeShow(Object& parent, std::string name, Vec2 offset) {
   return show;
 }
 
-Object& addRays(Object& parent, Place place, Color color) {
-  Object& rays = image(parent, "rays", place, "ui_rays", color).object();
-  keepTurning(rays, 24);
-  return rays;
-}
-
 SideScreen addSideScreen(Object& scene, std::string name, const Words& caption) {
   Object& root = canvas(scene, std::move(name));
   backdrop(root);

@@ -11,9 +11,6 @@ class PrizeShow;
 /// Centred on the parent. Add it last, so that it lies in front.
 PrizeShow& addPrizeShow(Object& parent, std::string name, Vec2 offset = {});
 
-/// Slowly turning rays, to put behind something precious.
-Object& addRays(Object& parent, ui::Place place, Color color);
-
 /// A whole screen apart from the map: a backdrop, and a bar with a way back to the map, a caption and the balances.
 struct SideScreen {
   Object& root;

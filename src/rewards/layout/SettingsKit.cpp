@@ -34,7 +34,7 @@ Object& addFlagGrid(Object& pane) { return grid(pane, "flags", stretch(), 6, {8,
 Image& addFlagPicture(Object& card, const options::Flag& flag) {
   const std::string name(findLanguage(flag.language)->nativeName);
   label(card, "name", bottomBand(12, 28).inset(10, 0), verbatim(name), kBody.sized(21));
-  return image(card, "flag", top({0, 14}, {90, 62}), flag.sprite());
+  return image(card, "flag", top({0, 14}, {90, 62}), flag.sprite);
 }
 
 Object& addCredits(Object& pane) {
@@ -48,7 +48,7 @@ Object& addCredits(Object& pane) {
       {"CreditsSoundFont", "TimGM6mb by Tim Brechbill", 30},
       {"CreditsLibraries",
        "SDL2 with SDL2_image, SDL2_ttf and SDL2_mixer, Box2D, SQLite, pugixml, nlohmann-json, toml++, fmt, glm, "
-       "libcurl, libmd, Dear ImGui, CLI11",
+       "libcurl, libmd, libpng, Dear ImGui, CLI11",
        56},
       {"CreditsTools", "librsvg, cairo, stb, SoX, abcMIDI, FluidSynth", 30},
   };

@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
+#include "engine/ui/Rays.h"
 #include "rewards/layout/RewardKit.h"
 #include "rewards/layout/SettingsKit.h"
 #include "rewards/settings/SettingsInspector.h"

@@ -74,9 +74,8 @@ Object& addLanguagePane(Object& panes, NewSettingController& window) {
   Object& pane = box(panes, "_objPaneLanguage");
   Object& cards = addFlagGrid(pane);
   for (const options::Flag& flag : options::flags()) {
-    Button& card = imageButton(cards, fmt::format("_btn{}", flag.letters), sized(kFlagCard), "ui_card");
-    Object& marker =
-        image(card.object(), fmt::format("_obj{}Inactive", flag.letters), stretch(), "ui_card_selected").object();
+    Button& card = imageButton(cards, flag.button, sized(kFlagCard), "ui_card");
+    Object& marker = image(card.object(), flag.marker, stretch(), "ui_card_selected").object();
     image(marker, "check", topRight({2, 2}, {38, 38}), "db_checkpoint_green");
     addFlagPicture(card.object(), flag);
     window.languages.push_back({flag.language, card, marker});

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
+#include "engine/ui/Rays.h"
 #include "map/layout/MapKit.h"
 #include "rewards/Fortune.h"
 #include "rewards/FortuneView.h"

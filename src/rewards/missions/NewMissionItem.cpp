@@ -30,7 +30,7 @@ void NewMissionItem::Init(missions::Type type, int location, int slot) {
   LocatioNumber = location;
   const NewMissionsConfigs::Missions& difficulty = NewMissionsConfigs::instance().forSlot(slot);
   missions::Record& mission = record();
-  mission.RT = missions::Reward::Coin;
+  mission.RT = MissionReward;
   mission.MT = type;
   mission.revard = difficulty.RewartdGold;
   mission.kilkist = difficulty.target(type);

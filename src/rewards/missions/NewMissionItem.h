@@ -39,6 +39,7 @@ private:
   int RewardMissionCondition() const { return record().revard; }
   int RewardCrystalMissionCondition() const;
 
+  static constexpr missions::Reward MissionReward = missions::Reward::Coin;
   int IntNumberMission = 0;
   int LocatioNumber = 1;
 };

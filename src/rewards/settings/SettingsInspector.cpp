@@ -86,8 +86,12 @@ void SettingsInspector::ShowSettingsView() {
   SettingsView->setActive(true);
 }
 
+bool SettingsInspector::isCreditsOpened() const { return CreditsPanel->live(); }
+bool SettingsInspector::isControlsOpened() const { return ControlsPanel->live(); }
+bool SettingsInspector::isLanguageOpened() const { return LanguagePanel->live(); }
+
 void SettingsInspector::OnBackBtnClick() {
-  if (!SettingsPanel->active())
+  if (isCreditsOpened() || isControlsOpened() || isLanguageOpened())
     return showPanel(SettingsPanel, settingsCaption);
   SettingsView->setActive(false);
   ProgressManager::SaveAll();
@@ -135,7 +139,7 @@ void SettingsInspector::RefreshFlag() {
 
 std::string SettingsInspector::GetSpriteByName(std::string_view code) {
   const options::Flag* flag = options::flagOf(code);
-  return flag ? flag->sprite() : "";
+  return flag ? flag->sprite : "";
 }
 
 void SettingsInspector::ShowConfirmResetBtns() {
@@ -168,8 +172,6 @@ void SettingsInspector::FacebookLogInLogOut() {
     FBManager::LogIn();
   noteFirstLogin();
 }
-
-bool SettingsInspector::isCreditsOpened() const { return CreditsPanel->live(); }
 
 void SettingsInspector::ActivateCheatCounter() {
   if (isCreditsOpened() && options::countCheatPress(cheatCount))

@@ -64,6 +64,8 @@ private:
   void showPanel(const Object* panel, const Object* caption);
   void showGhost();
   bool isCreditsOpened() const;
+  bool isControlsOpened() const;
+  bool isLanguageOpened() const;
   void OpenDebug();
 
   Handle<Object> cahs;

@@ -17,15 +17,19 @@
 #include "services/NotificationsWrapper.h"
 #include "services/social/FBManager.h"
 
-#include <cctype>
-
 namespace rivet::options {
 namespace {
 
 constexpr Flag kFlags[] = {
-    {"pt-BR", "BR"}, {"pl-PL", "PL"}, {"ko", "KO"},    {"ja-JP", "JP"}, {"it-IT", "IT"}, {"id-ID", "ID"},
-    {"de-DE", "DE"}, {"fr-FR", "FR"}, {"en-US", "US"}, {"en-GB", "GB"}, {"nl-NL", "NL"}, {"zh-TW", "TW"},
-    {"zh-CN", "CN"}, {"ru-RU", "RU"}, {"es", "ES"},    {"sv-SE", "SV"}, {"tr-TR", "TR"}, {"uk", "UA"},
+    {"pt-BR", "flag_br", "_btnBR", "_objBRInactive"}, {"pl-PL", "flag_pl", "_btnPL", "_objPLInactive"},
+    {"ko", "flag_ko", "_btnKO", "_objKOInactive"},    {"ja-JP", "flag_jp", "_btnJP", "_objJPInactive"},
+    {"it-IT", "flag_it", "_btnIT", "_objITInactive"}, {"id-ID", "flag_id", "_btnID", "_objIDInactive"},
+    {"de-DE", "flag_de", "_btnDE", "_objDEInactive"}, {"fr-FR", "flag_fr", "_btnFR", "_objFRInactive"},
+    {"en-US", "flag_us", "_btnUS", "_objUSInactive"}, {"en-GB", "flag_gb", "_btnGB", "_objGBInactive"},
+    {"nl-NL", "flag_nl", "_btnNL", "_objNLInactive"}, {"zh-TW", "flag_tw", "_btnTW", "_objTWInactive"},
+    {"zh-CN", "flag_cn", "_btnCN", "_objCNInactive"}, {"ru-RU", "flag_ru", "_btnRU", "_objRUInactive"},
+    {"es", "flag_es", "_btnES", "_objESInactive"},    {"sv-SE", "flag_sv", "_btnSV", "_objSVInactive"},
+    {"tr-TR", "flag_tr", "_btnTR", "_objTRInactive"}, {"uk", "flag_ua", "_btnUA", "_objUAInactive"},
 };
 constexpr int kCheatPresses = 10;
 constexpr double kConsentLoadSeconds = 0.5;
@@ -62,13 +66,6 @@ void toggleSound() {
 void toggleGhost() {
   progress().settings().isGhost = !progress().settings().isGhost;
   ProgressManager::SaveAll();
-}
-
-std::string Flag::sprite() const {
-  std::string name = "flag_";
-  for (const char letter : letters)
-    name += char(std::tolower(letter));
-  return name;
 }
 
 std::span<const Flag> flags() { return kFlags; }

@@ -23,10 +23,10 @@ void toggleGhost();
 
 struct Flag {
   std::string_view language;
-  /// The two capitals that its button is named after.
-  std::string_view letters;
-
-  std::string sprite() const;
+  const char* sprite;
+  /// The names of its button and its marker in the map's settings.
+  const char* button;
+  const char* marker;
 };
 std::span<const Flag> flags();
 /// Null for a code that has none.

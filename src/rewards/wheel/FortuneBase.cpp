@@ -79,13 +79,26 @@ Routine FortuneBase::turnFreely() {
 Routine FortuneBase::spin(int sector, float angle, float seconds) {
   const float from = CurrentAngle();
   spinning = true;
+  heading_ = sector;
   OnSpinStarted();
   for (float elapsed = 0; elapsed < seconds; elapsed += kFrameSeconds) {
     SetCurrentAngle(from + SpinCurve.at(elapsed / seconds) * angle);
     co_await nextFrame();
   }
-  spinning = false;
   SpinEnd(sector);
+}
+
+void FortuneBase::stopNow() {
+  stopRoutines();
+  const int sector = heading_ ? *heading_ : getRandomSector();
+  SetCurrentAngle(CurrentAngle() + angleTo(sector, 0));
+  SpinEnd(sector);
+}
+
+void FortuneBase::SpinEnd(int sector) {
+  spinning = turningFreely_ = false;
+  heading_.reset();
+  OnSpinEnded(sector);
 }
 
 Vec2 FortuneBase::fromCentre(Vec2 point) const { return point - ui::screenPosition(*wheelTransform); }

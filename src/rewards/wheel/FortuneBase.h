@@ -6,6 +6,7 @@
 #include "engine/ui/Fwd.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace rivet {
@@ -47,6 +48,8 @@ public:
   void DoSpin();
   /// Turns freely until `SetIsFakeSpining(false)`, then eases onto a drawn sector.
   void DoFakeSpin();
+  /// Ends a spin at once, on the sector that it is heading for or else on a newly drawn one.
+  void stopNow();
 
   void TouchBegin(const ui::Pointer& pointer);
   void TouchMove(const ui::Pointer& pointer);
@@ -67,11 +70,13 @@ private:
   float jitter() const;
   Routine turnFreely();
   Routine spin(int sector, float angle, float seconds);
-  void SpinEnd(int sector) { OnSpinEnded(sector); }
+  void SpinEnd(int sector);
 
   bool spinning = false;
   bool draging = false;
   bool turningFreely_ = false;
+  /// Where the running spin will stop; nothing during free turning.
+  std::optional<int> heading_;
   float tempAngle = 0;
 };
 

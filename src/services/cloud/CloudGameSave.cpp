@@ -45,6 +45,7 @@ void CloudGameSave::OnConfirmYesClick() {
   progress().settings().FixMoreScene = false;
   Audio::Play("btn_push");
   GameCenterWrapper::ReplaceLocalSaveFromCloud();
+  progress().game().gameCenterCheckedCloudSave = true;
   CloseWindow();
 }
 

@@ -10,18 +10,18 @@
 namespace rivet {
 namespace {
 
-constexpr int kOwnTasks = 3;
-
-std::string taskKey(int number) { return "condition" + std::to_string(number); }
+constexpr const char* kOwnTasks[] = {"condition1", "condition2", "condition3"};
 
 } // namespace
 
 void UIOfferwalls::off() {
-  for (int number = 1; number <= kOwnTasks; ++number)
-    Offerwalls::instance().PostScore(_idPlayer, Offerwalls::kNotDone, taskKey(number));
+  for (const char* task : kOwnTasks)
+    Offerwalls::instance().PostScore(_idPlayer, Offerwalls::kNotDone, task);
 }
 
-void UIOfferwalls::on(int id) { Offerwalls::instance().PostScore(_idPlayer, Offerwalls::kDone, taskKey(id)); }
+void UIOfferwalls::on(int id) {
+  Offerwalls::instance().PostScore(_idPlayer, Offerwalls::kDone, "condition" + std::to_string(id));
+}
 
 void UIOfferwalls::onEnable() {
   _btnCondoffAll->setOnClick(this, &UIOfferwalls::off);

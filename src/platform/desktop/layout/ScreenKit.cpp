@@ -45,11 +45,6 @@ Button& closesScreen(Button& button, SystemScreen& screen, bool completed) {
   return button;
 }
 
-void addRays(Object& parent, Place place, Color color) {
-  Object& rays = image(parent, "rays", place, "ui_rays", color).object();
-  animate(rays, Clip().angle(rays, {{0, 0}, {24, -360, Ease::Linear}}).looping());
-}
-
 void showNotice(const std::string& key) {
   if (current<Notice>())
     current<Notice>()->object().destroy();

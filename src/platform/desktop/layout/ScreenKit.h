@@ -13,7 +13,4 @@ ui::Window systemWindow(SystemScreen& screen, Vec2 size, const ui::Words& title)
 
 ui::Button& closesScreen(ui::Button& button, SystemScreen& screen, bool completed = false);
 
-/// Slowly turning rays, to stand behind something on offer.
-void addRays(Object& parent, ui::Place place, Color color);
-
 } // namespace rivet::platform

@@ -1,3 +1,4 @@
+#include "engine/ui/Rays.h"
 #include "platform/desktop/layout/ScreenKit.h"
 
 namespace rivet::platform {
