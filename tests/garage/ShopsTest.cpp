@@ -67,7 +67,7 @@ TEST_F(ShopsTest, UnlimitedFuelMarksEveryFuelCell) {
   EXPECT_FALSE(game().isInfinite);
   pay("fuel_4/_btnBuy");
   for (int cell = 0; cell <= 4; ++cell)
-    play(fmt::format("expect text fuel_{}/_txtTimerVideo \"Bought\"", cell));
+    play(fmt::format("expect text fuel_{}/_txtTimerVideo \"Purchased\"", cell));
   play("expect hidden fuel_1/_btnBuyForCoin\nexpect hidden fuel_0/_btnWatchVideo\nkill\nstart Levels");
   EXPECT_TRUE(game().isInfinite);
 }
@@ -96,7 +96,7 @@ TEST_F(ShopsTest, BothTrucksBoughtSinglyMarkTheMegaPack) {
   EXPECT_EQ(progress().GetCar(2).ramSkiner, (std::vector{1, 1, 1, 1}));
   play("expect visible special_1/_btnBuy");
   pay("special_3/_btnBuy");
-  play("expect text special_1/_txtTimerVideo \"Bought\"");
+  play("expect text special_1/_txtTimerVideo \"Purchased\"");
   expectToSurviveAKill();
 }
 
