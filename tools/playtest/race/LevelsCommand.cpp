@@ -87,7 +87,7 @@ void run(const Arguments& arguments, Report& report) {
   const int retries = arguments.integer("--retries", 0, kMostSeeds).value_or(skilled ? 3 : 0);
   const std::uint64_t seed = arguments.session.seed;
 
-  race(lacking(levels, finished), arguments.session, seed, seeds, Aim::Place);
+  race(lacking(levels, finished), arguments.session, seed, seeds, levels.front().plan.aim);
   for (int retry = 0; retry < retries; ++retry) {
     race(lacking(levels, metMission), arguments.session, seed + std::uint64_t(retry), 1, Aim::Mission);
     race(lacking(levels, cameFirst), arguments.session, seed + std::uint64_t(seeds + retry), 1, Aim::Place);
@@ -115,6 +115,7 @@ const Command
              {"--retries", "Further races for a first place or a mission that is still open; 3 for the skilled"},
              {"--truck", "0 to 5; by default the one that each level is meant for"},
              {"--upgrades", "The level of every upgrade line, 0 to 5"},
+             {"--aim", "Of the first races: place (the default) or mission"},
              {"--driver", "skilled (the default) or idle"}},
             run);
 

@@ -51,6 +51,8 @@ Outfit outfitFor(const RacePlan& plan) {
 
 /// A race in which the truck gains no ground for this long is given up.
 constexpr int kPatience = 20 * kFramesPerSecond;
+constexpr float kToppledAngle = 60;
+constexpr int kToppledFrames = 6 * kFramesPerSecond;
 
 State state() { return GameManager::instance().currentState; }
 
@@ -119,11 +121,16 @@ void driveRace(Session& session, Driver driver, const Action& afterFrame, const 
 void runRace(Session& session, const RacePlan& plan, Report& report, const Action& afterFrame) {
   session.start(prepareRace(session, plan));
   RaceWatcher watcher;
-  driveRace(session, Driver(plan.skill, plan.aim), [&] {
+  int framesToppled = 0;
+  const auto watch = [&] {
     watcher.look(race());
+    framesToppled = std::abs(signedAngle(race().car->angle())) > kToppledAngle ? framesToppled + 1 : 0;
     if (afterFrame)
       afterFrame();
-  });
+  };
+  // On its roof a truck is not stuck, but the idle driver will never turn it back.
+  const auto givesUp = [&] { return plan.skill == Skill::Idle && framesToppled > kToppledFrames; };
+  driveRace(session, Driver(plan.skill, plan.aim), watch, givesUp);
   report["finished"] = race().isFinished;
   report["place"] = race().position;
   report["mission"] = progress().levels().Pack().Level().isMissionWin;
