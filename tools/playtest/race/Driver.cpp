@@ -102,8 +102,6 @@ Driver::Tactic Driver::tacticFor(const RaceManager& race) const {
     return float(count) < race.levelData.target ? tactic : Tactic::Win;
   };
   switch (aim_ == Aim::Mission ? race.levelData.mission : Place) {
-  case Coins:
-    return until(race.coins, Tactic::Cruise);
   case Kills:
   case KillBoss:
     return until(race.enemiesKilled, Tactic::Shoot);
@@ -112,7 +110,7 @@ Driver::Tactic Driver::tacticFor(const RaceManager& race) const {
   case Time:
     return Tactic::Hurry;
   default:
-    // Flips earn turbo anyway, and the obstacles are left to whoever comes first.
+    // Flips earn turbo anyway, the coins mark the fast line, and the obstacles fall to whoever comes first.
     return Tactic::Win;
   }
 }
@@ -154,8 +152,6 @@ bool Driver::wantsTurbo(const RaceManager& race, const Lookout& lookout, Tactic 
 
   const bool jumping = lookout.distanceToDrop(x, kRunUp).has_value();
   switch (tactic) {
-  case Tactic::Cruise:
-    return false;
   case Tactic::Shoot:
   case Tactic::Ram:
     // Getting ahead would only put the prey behind the ram.

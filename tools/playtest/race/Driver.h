@@ -35,7 +35,7 @@ public:
   void letGo();
 
 private:
-  enum class Tactic { Win, Hurry, Cruise, Shoot, Ram };
+  enum class Tactic { Win, Hurry, Shoot, Ram };
 
   Tactic tacticFor(const RaceManager& race) const;
   void steer(Car2DController& truck, const Lookout::Landing& landing);
