@@ -5,8 +5,8 @@
 namespace rivet {
 
 /// How many of a location's story levels are open, from its first up to the first closed one.
-inline int countOpenStoryLevels(int location) {
-  ProgressManager::PackInfo& pack = progress().levels().Pack(location);
+inline int countOpenStoryLevels(ProgressManager::Levels& levels, int location) {
+  ProgressManager::PackInfo& pack = levels.Pack(location);
   int open = 0;
   while (open < kBossLevel && pack.Level(open + 1).isOpen)
     ++open;

@@ -93,6 +93,25 @@ TEST_F(MissionsTest, AFlipsMissionRacesTheHarderLevelOnTheFirstTrack) {
   EXPECT_EQ(&settings().runningChallenge(), &settings().dailyChal[1]);
 }
 
+TEST_F(MissionsTest, AMissionInAnyLocationOpensNoLevelAndLeavesTheTruck) {
+  play("given reached 6 1\ngiven truck 1\ngiven upgrades 5\ngiven missions 0");
+  for (int location = 1; location <= kLocationCount; ++location) {
+    SCOPED_TRACE(location);
+    play("restart\ngiven no-interstitials\ngiven no-videos\nstart Levels\nwait 2");
+    const auto before = progress().levels()._pack;
+    const auto type = Type(location % missions::kTypeCount);
+    missions::Record& mission = missions::record(Period::Day);
+    mission = {};
+    mission.MT = type;
+    mission.kilkist = 100'000;
+    missions::startRace({Period::Day, 0, type, location, missions::levelFor(type)});
+    race();
+    play("wait 2");
+    EXPECT_TRUE(progress().levels()._pack == before);
+    EXPECT_EQ(progress().game().activeCar, 1);
+  }
+}
+
 TEST_F(MissionsTest, RewardsPayOnlyWhenDueAndOnce) {
   play("given missions 140");
   open();

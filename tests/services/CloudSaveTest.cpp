@@ -100,6 +100,23 @@ TEST_F(CloudSaveTest, OnlyAHigherLevelOrMoreCoinsIsOffered) {
   }
 }
 
+TEST_F(CloudSaveTest, AStoresOwnCopyIsOfferedOnlyWhenProgressHasBeenLost) {
+  const std::pair<void (*)(), bool> changes[] = {
+      {[] { progress().game().currency -= 500; }, false},
+      {[] { progress().game() = {}; }, true},
+      {[] { progress().levels() = {}; }, true},
+  };
+  for (const auto& [change, offered] : changes) {
+    replaceCopy("");
+    uploadLevelTwelve();
+    progress().game().statistics.coinsEarned = 900;
+    finishARace();
+    change();
+    play("restart\nstart Services\npress enterMap\nwait 1");
+    EXPECT_EQ(isAsking(), offered);
+  }
+}
+
 TEST_F(CloudSaveTest, ADamagedCopyOffersNothingAndAWildOneIsBroughtIntoRange) {
   uploadLevelTwelve();
   const std::string whole = copy();

@@ -27,7 +27,8 @@ void ProgressManager::OpenNextLevel() {
 void ProgressManager::SetNextLevelAsCurrent() {
   Levels& table = levels();
   if (!table.Pack().Level().isComplete) {
-    logWarning("Can't set active next level because current is not complete!");
+    // Usual after a mission, which may be raced on a level that is still ahead.
+    logInfo("Can't set active next level because current is not complete!");
     return;
   }
   if (table.active_level == kBossLevel && table.active_pack < kLocationBeforeTournament) {

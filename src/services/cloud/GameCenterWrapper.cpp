@@ -6,6 +6,7 @@
 #include "app/Utilities.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "engine/net/Encoding.h"
 #include "engine/storage/Dates.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/XML.h"
@@ -21,6 +22,8 @@ using platform::gameService;
 
 constexpr const char* kSaveName = "md";
 constexpr std::chrono::milliseconds kPlayedTime(2);
+/// The digest of the copy that this store wrote last.
+constexpr std::string_view kLastWrittenKey = "cloudCopyWritten";
 constexpr int kComparedLocations = 5;
 
 struct CloudState {
@@ -38,13 +41,21 @@ CloudState& state() { return service<CloudState>(); }
 
 bool mayWrite() { return progress().game().LoginToGP && state().temp && !CloudGameSave::instance(); }
 
-int localLevelNumber() {
+int furthestOpenLevel(ProgressManager::Levels& levels) {
   int location = 0;
   int level = 0;
-  while (location < kComparedLocations && progress().levels().Pack(location + 1).isOpen)
-    if (const int open = countOpenStoryLevels(++location); open > 0)
+  while (location < kComparedLocations && levels.Pack(location + 1).isOpen)
+    if (const int open = countOpenStoryLevels(levels, ++location); open > 0)
       level = open;
   return Utilities::LevelNumberGlobal(level, location);
+}
+
+/// This store wrote the copy and has lost nothing since. The copy may hold more coins, but only because they have been
+/// spent, and restoring it would undo what was bought.
+bool isOwnPast(std::string_view text, CloudProgress& copy) {
+  return preferences().text(kLastWrittenKey) == md5Hex(text) &&
+         progress().game().statistics.coinsEarned >= copy.game.statistics.coinsEarned &&
+         furthestOpenLevel(progress().levels()) >= furthestOpenLevel(copy.levels);
 }
 
 void considerCloudCopy(std::string_view text) {
@@ -55,8 +66,11 @@ void considerCloudCopy(std::string_view text) {
   cloud.loadedLevelNum = Utilities::LevelNumberGlobal(copy->levels.active_level, copy->levels.active_pack);
   cloud.loadedLevelCoins = copy->game.currency;
   cloud.loadedCloudProgress = std::move(copy);
+  if (isOwnPast(text, *cloud.loadedCloudProgress))
+    return;
 
-  if (cloud.loadedLevelNum > localLevelNumber() || cloud.loadedLevelCoins > progress().game().currency) {
+  if (cloud.loadedLevelNum > furthestOpenLevel(progress().levels()) ||
+      cloud.loadedLevelCoins > progress().game().currency) {
     logInfo("Invoking Saves Found Event");
     if (!progress().game().gameCenterCheckedCloudSave)
       GameCenterWrapper::ShowCloudProgress();
@@ -146,11 +160,12 @@ void GameCenterWrapper::SaveGameSave() {
     keepScreenAsCover();
   const platform::SavedGameDetails details{kPlayedTime, "Saved game at " + formatGeneralDate(world().now()),
                                            std::exchange(state().keptCover, {})};
-  gameService().commit(*state().temp, XML::Serialize(CloudProgress(progress())), details, [](bool written) {
-    if (written)
-      logInfo("The cloud copy is written");
-    else
-      logWarning("The cloud copy could not be written");
+  const std::string text = XML::Serialize(CloudProgress(progress()));
+  gameService().commit(*state().temp, text, details, [digest = md5Hex(text)](bool written) {
+    if (!written)
+      return logWarning("The cloud copy could not be written");
+    preferences().setText(kLastWrittenKey, digest);
+    logInfo("The cloud copy is written");
   });
 }
 

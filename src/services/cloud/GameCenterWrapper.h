@@ -71,7 +71,7 @@ public:
 
   /// Waits for the sign-in, then calls `LoadGameSaves`.
   static Routine WaitForGameCenter();
-  /// Reads the cloud copy and, once in a progress store's life, offers it if it is ahead.
+  /// Reads the cloud copy and, once in a progress store's life, offers it if it is ahead and not this store's own.
   static void LoadGameSaves();
   static void OpenSavedGame(const std::string& filename);
   static void LoadGameData(const platform::SavedGame& game);

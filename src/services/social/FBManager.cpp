@@ -19,7 +19,7 @@ FBManager::State& FBManager::state() { return service<State>(); }
 int FBManager::GetLastAvailableScore() {
   int score = kScorePerLocation + 1;
   for (int location = 1; location <= kScoredLocations; ++location)
-    if (const int open = countOpenStoryLevels(location); open > 0)
+    if (const int open = countOpenStoryLevels(progress().levels(), location); open > 0)
       score = kScorePerLocation * location + open;
   return score;
 }
