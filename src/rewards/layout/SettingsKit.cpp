@@ -48,7 +48,7 @@ Object& addCredits(Object& pane) {
       {"CreditsSoundFont", "TimGM6mb by Tim Brechbill", 30},
       {"CreditsLibraries",
        "SDL2 with SDL2_image, SDL2_ttf and SDL2_mixer, Box2D, SQLite, pugixml, nlohmann-json, toml++, fmt, glm, "
-       "libcurl, libmd, libpng, Dear ImGui, CLI11",
+       "libcurl, libmd, libpng, LZ4, Dear ImGui, CLI11",
        56},
       {"CreditsTools", "librsvg, cairo, stb, SoX, abcMIDI, FluidSynth", 30},
   };
