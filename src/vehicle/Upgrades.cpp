@@ -1,8 +1,8 @@
 #include "vehicle/Upgrades.h"
 
 #include "app/ProgressManager.h"
+#include "app/Singleton.h"
 #include "app/config/Config.h"
-#include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 
 namespace rivet {
@@ -49,14 +49,13 @@ void raiseTo(int level, std::initializer_list<int*> fields) {
 void giveDefaults(CarUpgrades& truck, int index) {
   constexpr int kPredatorLevel = 2;
   constexpr int kDefenderLevel = 4;
-  constexpr int kFullyBuiltLevel = 6;
   if (index <= kTournamentTruck)
     truck.activeColor = -1;
   if (index == kPredatorTruck) {
     raiseTo(kPredatorLevel, {&truck.boughtWeapons, &truck.boughtWheels, &truck.boughtAbsorbers});
   } else if (isFullyBuiltTruck(index)) {
     for (UpgradeLine line : kUpgradeLines)
-      truck.*fieldsOf(line).bought = kFullyBuiltLevel;
+      truck.*fieldsOf(line).bought = topUpgradeLevel(index);
     std::ranges::fill(truck.ramSkiner, 1);
   } else if (index == kTournamentTruck) {
     raiseTo(kDefenderLevel, {&truck.boughtWeapons, &truck.boughtWheels, &truck.activeWheel, &truck.boughtAbsorbers,
@@ -65,6 +64,8 @@ void giveDefaults(CarUpgrades& truck, int index) {
 }
 
 } // namespace
+
+int topUpgradeLevel(int truck) { return isFullyBuiltTruck(truck) ? kUpgradeLevels : kUpgradeLevels - 1; }
 
 int upgradeLevel(const CarUpgrades& truck, UpgradeLine line) { return truck.*fieldsOf(line).bought; }
 
@@ -97,12 +98,7 @@ bool UpgragesChecker::IsAnyUpgradeAvailable(int carNum, bool ignoreUnBounghtCar)
   return false;
 }
 
-CarsDefaultUpgrades& CarsDefaultUpgrades::instance() {
-  Handle<CarsDefaultUpgrades>& made = current<CarsDefaultUpgrades>();
-  if (!made)
-    made = scenes().main().addChild("DarDefaults").add<CarsDefaultUpgrades>();
-  return *made;
-}
+CarsDefaultUpgrades& CarsDefaultUpgrades::instance() { return sceneInstance<CarsDefaultUpgrades>("DarDefaults"); }
 
 void CarsDefaultUpgrades::UpdateSettings() {
   for (int truck = 0; truck < kTruckCount; ++truck)

@@ -21,6 +21,8 @@ inline constexpr int kDragonTruck = 3;
 
 /// The premium trucks come with every upgrade.
 constexpr bool isFullyBuiltTruck(int truck) { return truck == kAlienTruck || truck == kDragonTruck; }
+/// The last level of each of its upgrade lines. A premium truck's lies beyond what the garage sells.
+int topUpgradeLevel(int truck);
 
 enum class UpgradeLine { Engine, Armor, Absorbers, Nitro, Wheels, Weapons };
 inline constexpr std::array kUpgradeLines{UpgradeLine::Engine, UpgradeLine::Armor,  UpgradeLine::Absorbers,

@@ -4,6 +4,7 @@
 #include "app/Utilities.h"
 #include "engine/storage/Preferences.h"
 #include "support/WorldTest.h"
+#include "vehicle/Upgrades.h"
 
 namespace rivet {
 namespace {
@@ -87,7 +88,8 @@ TEST_F(ProgressTest, StoredValuesThatWouldIndexOutsideATableAreBroughtIntoRange)
   preferences().setText(kGame, "<Game><activeCar>9</activeCar><currency>12</currency>"
                                "<boughtCars><boolean>1</boolean><boolean>1</boolean></boughtCars></Game>");
   preferences().setText(kCars, "<ArrayOfCarUpgrades><CarUpgrades><armorActLev>60</armorActLev><activeWheel>-2"
-                               "</activeWheel><activeDecal>4</activeDecal><ramSkiner><int>0</int></ramSkiner>"
+                               "</activeWheel><activeDecal>4</activeDecal><ramSkiner><int>0</int><int>12</int>"
+                               "<int>-7</int></ramSkiner>"
                                "</CarUpgrades><CarUpgrades xsi:nil='true'/></ArrayOfCarUpgrades>");
   preferences().setText(kLevels, "<Levels><active_pack>200</active_pack><active_level>0</active_level>"
                                  "<_pack><PackInfo/><PackInfo><_level/></PackInfo></_pack></Levels>");
@@ -96,12 +98,20 @@ TEST_F(ProgressTest, StoredValuesThatWouldIndexOutsideATableAreBroughtIntoRange)
 
   EXPECT_EQ(progress().game().currency, 12);
   EXPECT_THAT(progress().game().boughtCars, testing::ElementsAre(true, true, false, false, false, false));
-  EXPECT_EQ(progress().Car(), (ProgressManager::CarUpgrades{.armorActLev = 5, .ramSkiner = {1, -1, -1, -1}}));
+  EXPECT_EQ(progress().Car(), (ProgressManager::CarUpgrades{.armorActLev = 5, .ramSkiner = {1, 1, -1, -1}}));
   EXPECT_EQ(progress().cars().size(), 6u);
   EXPECT_EQ(activeLevelLabel(), "37");
   EXPECT_FALSE(progress().levels().Pack().Level().isOpen);
   EXPECT_FALSE(progress().levels().Pack(1).Level(13).isOpen);
   EXPECT_EQ(&progress().settings().runningChallenge(), &progress().settings().dailyChal[2]);
+}
+
+TEST_F(ProgressTest, WhatTheTrucksComeWithSurvivesARestart) {
+  CarsDefaultUpgrades::instance().UpdateSettings();
+  const std::vector<ProgressManager::CarUpgrades> saved = progress().cars();
+  ASSERT_EQ(saved[kDragonTruck].engineActLev, 6);
+  killAndRestart();
+  EXPECT_EQ(progress().cars(), saved);
 }
 
 TEST_F(ProgressTest, QuittingAndLosingTheFocusSave) {

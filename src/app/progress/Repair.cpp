@@ -1,5 +1,7 @@
 #include "app/progress/Repair.h"
 
+#include "vehicle/Upgrades.h"
+
 #include <algorithm>
 
 namespace rivet::records {
@@ -12,6 +14,22 @@ template <class T> void fitTo(std::vector<T>& entries, const std::vector<T>& def
   for (std::size_t i = entries.size(); i < defaults.size(); ++i)
     entries.push_back(defaults[i]);
   entries.resize(defaults.size());
+}
+
+void repairTruck(CarUpgrades& car, int topLevel) {
+  const CarUpgrades defaults;
+  for (int* level : {&car.armorActLev, &car.engineActLev, &car.nitroActLev, &car.activeWheel, &car.boughtWheels,
+                     &car.activeAbsorber, &car.boughtAbsorbers, &car.activeWeapon, &car.boughtWeapons})
+    keepWithin(*level, 0, topLevel);
+  keepWithin(car.activeColor, -1, kColorCount - 1);
+  if (car.activeDecal < 0 || car.activeDecal >= kDecalCount)
+    car.activeDecal = defaults.activeDecal;
+  fitTo(car.boughtColors, defaults.boughtColors);
+  fitTo(car.boughtDecals, defaults.boughtDecals);
+  fitTo(car.ramSkiner, defaults.ramSkiner);
+  // A piece's value is a digit in the name of its sprite, and in a ghost's record.
+  for (int& piece : car.ramSkiner)
+    keepWithin(piece, -1, 1);
 }
 
 } // namespace
@@ -28,19 +46,9 @@ void repair(Game& game) {
 }
 
 void repair(std::vector<CarUpgrades>& cars) {
-  const CarUpgrades defaults;
   cars.resize(kTruckCount);
-  for (CarUpgrades& car : cars) {
-    for (int* level : {&car.armorActLev, &car.engineActLev, &car.nitroActLev, &car.activeWheel, &car.boughtWheels,
-                       &car.activeAbsorber, &car.boughtAbsorbers, &car.activeWeapon, &car.boughtWeapons})
-      keepWithin(*level, 0, kUpgradeLevels - 1);
-    keepWithin(car.activeColor, -1, kColorCount - 1);
-    if (car.activeDecal < 0 || car.activeDecal >= kDecalCount)
-      car.activeDecal = defaults.activeDecal;
-    fitTo(car.boughtColors, defaults.boughtColors);
-    fitTo(car.boughtDecals, defaults.boughtDecals);
-    fitTo(car.ramSkiner, defaults.ramSkiner);
-  }
+  for (int truck = 0; CarUpgrades & car : cars)
+    repairTruck(car, topUpgradeLevel(truck++));
 }
 
 void repair(Levels& levels) {
