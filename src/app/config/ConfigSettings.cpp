@@ -1,6 +1,7 @@
 #include "app/config/ConfigSettings.h"
 
 #include "app/config/SettingsAsset.h"
+#include "engine/net/Web.h"
 
 #include <fmt/core.h>
 
@@ -15,6 +16,15 @@ void ConfigSettings::read(const DataNode& file) {
   field("username", username);
   field("password", password);
   field("useCache", useCache);
+}
+
+WebRequest ConfigSettings::CreateRequest(Method method, std::string_view fileName) const {
+  // An FTP address that ends in a slash gets the folder's listing.
+  const std::string url = fileAddress(fileName) + (method == Method::Listing && !fileName.empty() ? "/" : "");
+  return {.url = httpAddress.empty() ? "" : url,
+          .user = username,
+          .password = password,
+          .timeOnly = method == Method::ModifiedTime};
 }
 
 std::string ConfigSettings::fileAddress(std::string_view fileName) const {

@@ -6,10 +6,15 @@
 namespace rivet {
 
 class DataNode;
+struct WebRequest;
 
 /// Where the team keeps the configuration documents, and whether the game prefers copies fetched from there.
 struct ConfigSettings {
   static constexpr std::string_view kAssetName = "ConfigSettings";
+
+  /// See FTPListDetail.h.
+  struct FTPListDetail;
+  enum class Method { Listing, Download, ModifiedTime };
 
   std::string httpAddress;
   std::string username;
@@ -19,8 +24,11 @@ struct ConfigSettings {
   static ConfigSettings& instance();
   void read(const DataNode& file);
 
-  /// The FTP address of a file in the documents' folder, without the account. Only an address that is an FTP
-  /// one already keeps its port.
+  /// For a file in the documents' folder, or the folder's listing. Without `httpAddress` the request has no address.
+  WebRequest CreateRequest(Method method, std::string_view fileName = {}) const;
+
+private:
+  /// Only an address that is an FTP one already keeps its port.
   std::string fileAddress(std::string_view fileName) const;
 };
 

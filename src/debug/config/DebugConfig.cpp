@@ -61,13 +61,6 @@ DateTime lastWritten(const fs::path& file) {
   return error ? kEarliestDate : asDate(std::chrono::file_clock::to_sys(time));
 }
 
-WebRequest requestFor(const std::string& fileName) {
-  const ConfigSettings& server = ConfigSettings::instance();
-  return {.url = server.httpAddress.empty() ? "" : server.fileAddress(fileName),
-          .user = server.username,
-          .password = server.password};
-}
-
 } // namespace
 
 std::string DebugConfig::Config::ToString() const { return formatDate(lastModified + kStudioTimeZone, "dd.MM HH:mm"); }
@@ -131,7 +124,7 @@ void DebugConfig::UpdateFile(const std::string& fileName, Completion done) {
 }
 
 void DebugConfig::download(const std::string& fileName, std::function<void(const std::string&)> use, Completion done) {
-  const WebRequest request = requestFor(fileName);
+  const WebRequest request = ConfigSettings::instance().CreateRequest(ConfigSettings::Method::Download, fileName);
   if (request.url.empty())
     return fail("No file server is set", "Network is not reachable", done);
   sendRequest(*this, request, [=, this](const WebReply& reply) {
@@ -161,8 +154,7 @@ DateTime DebugConfig::LastModifiedLocal(const std::string& fileName) {
 
 void DebugConfig::LastModifiedOnServer(const std::string& fileName,
                                        std::function<void(std::optional<DateTime>)> onAnswer) {
-  WebRequest request = requestFor(fileName);
-  request.timeOnly = true;
+  const WebRequest request = ConfigSettings::instance().CreateRequest(ConfigSettings::Method::ModifiedTime, fileName);
   sendRequest(*this, request, [onAnswer](const WebReply& reply) {
     onAnswer(reply.modified ? std::optional(asDate(*reply.modified)) : std::nullopt);
   });
