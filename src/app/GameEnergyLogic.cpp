@@ -10,6 +10,8 @@
 namespace rivet {
 namespace {
 
+/// The refill start as it is stored, and as early versions stored it.
+constexpr std::string_view dddateFormat = kStampPattern;
 constexpr std::string_view oldDateFormat = "dd.MM HH:mm:ss";
 constexpr const char* notificationName = "BarrelNotification";
 constexpr int kNotificationId = 2;
@@ -95,7 +97,7 @@ void GameEnergyLogic::saveEnergy() const {
 DateTime GameEnergyLogic::lastAddedDate() {
   const std::string& stored = progress().game().lastAddedDate;
   if (!p_lastDate)
-    p_lastDate = parseDate(stored, kStampPattern);
+    p_lastDate = parseDate(stored, dddateFormat);
   if (!p_lastDate)
     p_lastDate = parseDate(stored, oldDateFormat, world().now());
   if (!p_lastDate) {
@@ -108,7 +110,7 @@ DateTime GameEnergyLogic::lastAddedDate() {
 
 void GameEnergyLogic::SetLastAddedDate(DateTime date) {
   p_lastDate = date;
-  progress().game().lastAddedDate = formatDate(date, kStampPattern);
+  progress().game().lastAddedDate = formatDate(date, dddateFormat);
   progress().SaveGame();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Kit.h"
+#include "engine/ui/WindowState.h"
 
 namespace rivet {
 
@@ -19,7 +20,7 @@ void NewQuitController::onEnable() {
 }
 
 void NewQuitController::onUpdate() {
-  if (isShown() && _animGlobal->clipFinished() && input().takePress(Key::Escape))
+  if (_animGlobal->state() == ui::kFullyOpenState && input().takePress(Key::Escape))
     close();
 }
 

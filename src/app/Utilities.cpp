@@ -16,7 +16,7 @@ std::string Utilities::ActiveLevelNumberGlobalString() {
   const ProgressManager::Levels& levels = progress().levels();
   if (levels.active_level <= kBossLevel)
     return std::to_string(LevelNumberGlobal(levels.active_level, levels.active_pack));
-  return fmt::format("{}{}", char('A' + levels.active_pack - 1), levels.active_level - kBossLevel);
+  return fmt::format("{0}{1}", char('A' + levels.active_pack - 1), levels.active_level - kBossLevel);
 }
 
 std::string Utilities::LastAvailableLevelGlobalString() {

@@ -27,8 +27,8 @@ void AgeController::onEnable() {
     obj->setActive(true);
 
   AnalyticsManager::StartSession();
-  btnUp->setOnClick(this, [this] { step(1); });
-  btnDown->setOnClick(this, [this] { step(-1); });
+  btnUp->setOnClick(this, [this] { UpDown(true); });
+  btnDown->setOnClick(this, [this] { UpDown(false); });
   btnOk->setOnClick(this, &AgeController::Click);
 }
 
@@ -41,9 +41,9 @@ void AgeController::onStep() {
   btnUp->setInteractable(_selectedPanID < kOldestAge);
 }
 
-void AgeController::step(int years) {
+void AgeController::UpDown(bool up) {
   Audio::PlayAsync("btn_push");
-  listPosition->setIndex(listPosition->index() + years);
+  listPosition->setIndex(listPosition->index() + (up ? 1 : -1));
 }
 
 void AgeController::Click() {

@@ -24,11 +24,12 @@ public:
   Handle<GDPR_Controller> gdprController;
 
   void Click();
+  /// A year older, or younger.
+  void UpDown(bool up);
 
 private:
   void onEnable() override;
   void onStep() override;
-  void step(int years);
   void askForConsent();
 
   int _selectedPanID = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/Kit.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/WindowState.h"
 
 namespace rivet::ui {
 namespace {
@@ -46,9 +47,10 @@ Animator& slideIn(Object& root, Object& moving, Vec2 from) {
   const Curve<float> fade{{0, 0}, {kFadeSeconds, 1, Ease::Out}};
   Animator& animator = root.add<Animator>(Clock::Real);
   root.add<Shutter>(animator);
-  return animator.addSwitch(kOnFlag, Clip()
-                                         .track(group, fade, [](Group& target, float alpha) { target.alpha = alpha; })
-                                         .position(moving, {{0, from}, {kSlideSeconds, {0, 0}, Ease::OutBack}}));
+  Clip opening;
+  opening.track(group, fade, [](Group& target, float alpha) { target.alpha = alpha; });
+  opening.position(moving, {{0, from}, {kSlideSeconds, {0, 0}, Ease::OutBack}});
+  return animator.addSwitch(kOnFlag, std::move(opening), kFullyOpenState);
 }
 
 } // namespace rivet::ui

@@ -1,16 +1,11 @@
 #include "vehicle/modules/Car2DModuleBase.h"
 
-#include "engine/core/Scenes.h"
+#include "app/Singleton.h"
 #include "engine/core/World.h"
 
 namespace rivet {
 
-_monoBehavior& _monoBehavior::instance() {
-  Handle<_monoBehavior>& host = current<_monoBehavior>();
-  if (!host)
-    host = scenes().main().addChild("_car2dModuleBase").add<_monoBehavior>();
-  return *host;
-}
+_monoBehavior& _monoBehavior::instance() { return sceneInstance<_monoBehavior>("_car2dModuleBase"); }
 
 HostedRoutines::~HostedRoutines() {
   for (const RunningRoutine& routine : routines_)

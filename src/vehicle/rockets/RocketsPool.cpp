@@ -1,6 +1,6 @@
 #include "vehicle/rockets/RocketsPool.h"
 
-#include "engine/core/Scenes.h"
+#include "app/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,12 +14,7 @@ constexpr int kStock = 25;
 
 } // namespace
 
-RocketsPool& RocketsPool::instance() {
-  Handle<RocketsPool>& pool = current<RocketsPool>();
-  if (!pool)
-    pool = scenes().main().addChild("RocketPool").add<RocketsPool>();
-  return *pool;
-}
+RocketsPool& RocketsPool::instance() { return sceneInstance<RocketsPool>("RocketPool"); }
 
 void RocketsPool::SetSprite(std::string_view name, SpriteRenderer* sprite) { skin::Rocket::SetSprite(name, sprite); }
 

@@ -8,6 +8,7 @@
 #include "vehicle/components/ComponentTruckTrial.h"
 #include "vehicle/examples/Car2DControllerExample.h"
 #include "vehicle/examples/SpeedTestExample.h"
+#include "vehicle/rockets/RocketScript.h"
 
 namespace rivet {
 namespace {
@@ -60,6 +61,16 @@ TEST_F(ExampleTrucksTest, ComponentTruckDrivesTurnsFiresTakesDamageAndReplaysAGh
   EXPECT_GT(thrown.angle(), 90);
   play("wait 2");
   EXPECT_LT(trial->player->health->_Barrel().Value(), unhurt - 0.1f);
+}
+
+TEST_F(ExampleTrucksTest, AClickFiresOneRocketFromThePointerAtTheOpponent) {
+  play("given veteran\nstart TruckExample\nwait 0.5\ndrag 200 100 240 100");
+  const std::vector<RocketScript*> flying = findComponents<RocketScript>();
+  ASSERT_EQ(flying.size(), 1u);
+  const Handle<Object> rocket = flying.front()->object();
+  for (int tenth = 0; tenth < 25 && rocket->active(); ++tenth)
+    play("wait 0.1");
+  EXPECT_LT(glm::distance(rocket->position(), findObject("Car_Example_Opponent")->position()), 8);
 }
 
 TEST_F(ExampleTrucksTest, KeyboardTruckIsTimedAndLeavesAGhost) {

@@ -10,6 +10,7 @@
 #include "vehicle/examples/layout/ProvingGround.h"
 #include "vehicle/layout/RunningGear.h"
 #include "vehicle/layout/TruckLook.h"
+#include "vehicle/rockets/CreateRocket.h"
 
 namespace rivet {
 namespace {
@@ -97,7 +98,8 @@ void buildScene(Object& scene) {
   Object& driven = *spawnAt("Car_Example", {-5, kStartHeight}, 0, &scene);
   driven.get<Car2DControllerExample>()->WriteGhost = true;
   spawnAt("Car_Example", {-5, kStartHeight}, 0, &scene)->name = "Ghost";
-  spawnAt("Car_Example_Opponent", {6, kStartHeight}, 0, &scene);
+  Object* opponent = spawnAt("Car_Example_Opponent", {6, kStartHeight}, 0, &scene);
+  scene.addChild("CreateRocket").add<CreateRocket>().cube = opponent;
   const auto [page, finish] = buildProvingGround(scene, 1, driven);
   addTimer(scene, page, finish);
   addKeyLegend(page);
