@@ -8,14 +8,11 @@
 #include "engine/storage/Preferences.h"
 
 #include <cstdio>
-#include <malloc.h>
 #include <random>
 
 using namespace rivet;
 
 namespace {
-
-constexpr int kLargeBlock = 1 << 20;
 
 void play(CommandLine line) {
   // What cannot work is refused before a window opens.
@@ -38,8 +35,7 @@ void play(CommandLine line) {
 } // namespace
 
 int main(int argc, char** argv) {
-  // Left to itself the allocator raises this limit, and then keeps a dropped atlas page's memory for good.
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  returnLargeBlocksWhenFreed();
   try {
     if (const auto line = parseCommandLine(argc, argv, "Rivetmaw: armed trucks, hills, flips and rockets."))
       play(*line);

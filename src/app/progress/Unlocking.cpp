@@ -27,8 +27,7 @@ void ProgressManager::OpenNextLevel() {
 void ProgressManager::SetNextLevelAsCurrent() {
   Levels& table = levels();
   if (!table.Pack().Level().isComplete) {
-    // Usual after a mission, which may be raced on a level that is still ahead.
-    logInfo("Can't set active next level because current is not complete!");
+    logWarning("Can't set active next level because current is not complete!");
     return;
   }
   if (table.active_level == kBossLevel && table.active_pack < kLocationBeforeTournament) {

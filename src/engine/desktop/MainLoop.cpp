@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -107,6 +108,11 @@ void printTiming(FramePacer::Clock::time_point begun) {
 }
 
 } // namespace
+
+void returnLargeBlocksWhenFreed() {
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
 
 std::string systemLanguage() {
   const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);

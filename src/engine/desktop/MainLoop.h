@@ -6,6 +6,10 @@ namespace rivet {
 
 class Display;
 
+/// Has the allocator hand large blocks back to the system when they are freed. Left to itself it raises its limit for
+/// them, and then keeps a dropped atlas page's memory for good. Call it first thing in main.
+void returnLargeBlocksWhenFreed();
+
 /// The user's language, such as "de-DE".
 std::string systemLanguage();
 
