@@ -2,6 +2,7 @@
 
 #include "app/LevelNames.h"
 #include "app/Utilities.h"
+#include "engine/core/Content.h"
 #include "engine/storage/Preferences.h"
 #include "support/WorldTest.h"
 #include "vehicle/Upgrades.h"
@@ -41,6 +42,20 @@ protected:
     progress().tutorial().p_tutorRace = 1;
   }
 };
+
+TEST_F(ProgressTest, AFreshStoreWritesTheNineDocumentsWhole) {
+  // The documents of a store that has only been made, one after the other, each from its declaration on.
+  const std::string all = readFile("tests/app/fresh_progress.xml").value_or("");
+  std::vector<std::string> expected;
+  for (std::size_t begin = all.find("<?xml"); begin != std::string::npos;) {
+    const std::size_t next = all.find("<?xml", begin + 1);
+    expected.push_back(all.substr(begin, next == std::string::npos ? std::string::npos : next - begin - 1));
+    begin = next;
+  }
+  ASSERT_EQ(expected.size(), kKeys.size());
+  EXPECT_THAT(expected.back(), testing::EndsWith("</Tutorial>")) << "no line feed after the root";
+  EXPECT_EQ(saveAndReadTexts(), expected);
+}
 
 TEST_F(ProgressTest, TheKeysHoldTheFormThatEarlierInstallsWrote) {
   progress().levels().Pack(1);

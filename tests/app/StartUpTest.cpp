@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 #include "app/ProgressManager.h"
 #include "app/ScreenAdapters.h"
+#include "engine/core/Content.h"
 #include "engine/core/Scenes.h"
 #include "rewards/GDPR_Controller.h"
 #include "support/PlayTest.h"
@@ -17,6 +18,13 @@ protected:
     play("press btnOk");
   }
 };
+
+TEST_F(StartUpTest, TheFirstStartScriptLeavesTheAgeAndTheConsentStored) {
+  play(readFile("tests/play/app/first_start.play").value_or("expect scene none"));
+  EXPECT_TRUE(progress().settings().showAge);
+  EXPECT_EQ(progress().settings().yourAge, 20);
+  EXPECT_EQ(progress().settings().GDPRads, "1");
+}
 
 TEST_F(StartUpTest, AChildIsNeverAskedAndTheNextStartSkipsTheGate) {
   giveAge(15);
