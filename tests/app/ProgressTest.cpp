@@ -100,7 +100,9 @@ TEST_F(ProgressTest, ADamagedKeyLosesOnlyItsOwnRecordAndIsKept) {
 }
 
 TEST_F(ProgressTest, StoredValuesThatWouldIndexOutsideATableAreBroughtIntoRange) {
-  preferences().setText(kGame, "<Game><activeCar>9</activeCar><currency>12</currency>"
+  // Fields also come out of order, unknown or missing, as other versions may write them.
+  preferences().setText(kGame, "<Game><currency>12</currency><oldCounter><int>4</int></oldCounter>"
+                               "<activeCar>9</activeCar>"
                                "<boughtCars><boolean>1</boolean><boolean>1</boolean></boughtCars></Game>");
   preferences().setText(kCars, "<ArrayOfCarUpgrades><CarUpgrades><armorActLev>60</armorActLev><activeWheel>-2"
                                "</activeWheel><activeDecal>4</activeDecal><ramSkiner><int>0</int><int>12</int>"

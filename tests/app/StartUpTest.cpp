@@ -2,6 +2,7 @@
 #include "app/ProgressManager.h"
 #include "app/ScreenAdapters.h"
 #include "engine/core/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "rewards/GDPR_Controller.h"
 #include "support/PlayTest.h"
@@ -46,6 +47,18 @@ TEST_F(StartUpTest, ConsentNeedsAYesAndCanBeWithdrawnOverAnotherScene) {
   findComponent<GDPR_Controller>()->ShowWindow();
   play("press _yesGdprBtn");
   EXPECT_EQ(progress().settings().GDPRads, "1");
+}
+
+TEST_F(StartUpTest, TheServicesStartOnceAProcessWhateverShowsTheSplashAgain) {
+  struct : Tracked {
+    int starts = 0;
+  } counter;
+  logMessages().add(&counter,
+                    [&counter](const LogMessage& message) { counter.starts += message.text == "end all init"; });
+  play("given veteran\nuntil scene MainPreloader\nwait 1");
+  scenes().load("Splash");
+  play("until scene MainPreloader\nwait 1");
+  EXPECT_EQ(counter.starts, 1);
 }
 
 TEST_F(StartUpTest, TheStartUpClearsWindowFlagsAndMendsOlderLevelTables) {
