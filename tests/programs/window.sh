@@ -31,3 +31,5 @@ eventually "the clicks answer the age gate" answer_age
 
 kill -TERM $game
 wait $game || fail "the game ended with status $?"
+# What runs on quitting, the store's save among it, has run: the analytics session was closed.
+[[ $(tail -n 1 "$save/analytics.jsonl") == *'"session":"end"'* ]] || fail "SIGTERM did not quit the game"
