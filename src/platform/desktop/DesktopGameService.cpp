@@ -47,9 +47,10 @@ public:
     std::error_code error;
     const bool isPlainName = !name.empty() && name.find('/') == std::string::npos;
     if (signedIn_ && isPlainName && (fs::create_directories(folder(), error), !error))
-      onAnswer(SavedGame{name});
-    else
-      onAnswer({});
+      return onAnswer(SavedGame{name});
+    if (error)
+      logWarning("The cloud folder {} cannot be made: {}", folder().string(), error.message());
+    onAnswer({});
   }
 
   void read(const SavedGame& game, std::function<void(std::optional<std::string>)> onAnswer) override {
