@@ -21,15 +21,32 @@ protected:
     float seconds, health, rocketDamage, ramDamage;
   };
 
-  Figures lap(int truck, int level) {
+  Figures drive(int truck, int level) {
     layTrack(hillsAndJumps);
     upgrade(truck, level);
     Car2DController& player = startPlayer(truck);
     const float seconds = runUntil([&] { return xOf(player) > 1000; }, 60).value_or(INFINITY);
-    const Figures figures{seconds, player.maxHp, player.WeaponModule.dmg * player.WeaponModule.RocketNum,
-                          player.RamDamageBase * player.RamDamageCoef * 100 / seconds};
+    return {seconds, player.maxHp, player.WeaponModule.dmg * player.WeaponModule.RocketNum, ram(player)};
+  }
+
+  /// What the truck takes from a parked opponent in the first second after it runs into it.
+  float ram(Car2DController& player) {
+    const float x = xOf(player) + 25;
+    Car2DAIController& opponent = addOpponent("1_B", x);
+    opponent.object().setPosition({x, hillsAndJumps(x) + 3.2f});
+    opponent.EngineModule.Enabled = opponent.Turbo.Enabled = false;
+    opponent.HealthModule.UpdateModuleValue(100000);
+    const float full = opponent.HealthModule.Value;
+    if (!runUntil([&] { return opponent.HealthModule.Value < full; }, 5))
+      return 0;
+    runSeconds(1);
+    return full - opponent.HealthModule.Value;
+  }
+
+  Figures lap(int truck, int level) {
+    const Figures figures = drive(truck, level);
     RecordProperty(fmt::format("truck{}_level{}", truck, level),
-                   fmt::format("{:.1f} s, health {}, volley {}, ram {:.0f}", seconds, figures.health,
+                   fmt::format("{:.1f} s, health {}, volley {}, ram {:.0f}", figures.seconds, figures.health,
                                figures.rocketDamage, figures.ramDamage));
     return figures;
   }
