@@ -100,10 +100,8 @@ int Fortune::getRandomSector() {
 }
 
 bool Fortune::takeBackKey() {
-  if (closing_.running())
-    return false;
-  progress().settings().OpenWindow = false;
-  return true;
+  // Over the shop the wheel keeps the key from leaving the screen, and only its own button closes it.
+  return !closing_.running();
 }
 
 void Fortune::onEnable() {
