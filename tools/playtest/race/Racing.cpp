@@ -45,8 +45,11 @@ Outfit outfitFor(const RacePlan& plan) {
   for (const auto& stage : kStages)
     if (stage.from <= std::pair(plan.location, plan.level))
       usual = stage.outfit;
+  const int truck = plan.truck.value_or(usual.truck);
   const int upgrades = plan.upgrades.value_or(usual.upgrades);
-  return {plan.truck.value_or(usual.truck), upgrades, std::min(usual.ramParts, upgrades)};
+  if (upgrades > topUpgradeLevel(truck))
+    throw Failure(fmt::format("--upgrades: truck {} goes no higher than {}", truck, topUpgradeLevel(truck)));
+  return {truck, upgrades, std::min(usual.ramParts, upgrades)};
 }
 
 /// A race in which the truck gains no ground for this long is given up.
@@ -73,7 +76,7 @@ RacePlan planFor(int location, int level, const Arguments& arguments) {
           .skill = skillNamed(arguments.text("--driver", "skilled")),
           .aim = aim == "place" ? Aim::Place : Aim::Mission,
           .truck = arguments.integer("--truck", 0, kTruckCount - 1),
-          .upgrades = arguments.integer("--upgrades", 0, kUpgradeLevels - 1)};
+          .upgrades = arguments.integer("--upgrades", 0, kUpgradeLevels)};
 }
 
 std::string prepareRace(Session& session, const RacePlan& plan) {

@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "playtest/Script.h"
 #include "rewards/RateUs.h"
+#include "vehicle/Upgrades.h"
 
 // Steps that prepare the save that a run starts from.
 
@@ -72,7 +73,8 @@ void truck(Words& words) {
 void upgrades(Words& words) {
   auto& car = progress().Car();
   car.armorActLev = car.engineActLev = car.nitroActLev = car.activeWheel = car.boughtWheels = car.activeAbsorber =
-      car.boughtAbsorbers = car.activeWeapon = car.boughtWeapons = words.integer(0, kUpgradeLevels - 1);
+      car.boughtAbsorbers = car.activeWeapon = car.boughtWeapons =
+          words.integer(0, topUpgradeLevel(progress().game().activeCar));
 }
 
 void coins(Words& words) { progress().game().currency = words.integer(0, kLargest); }
