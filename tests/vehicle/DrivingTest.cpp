@@ -3,6 +3,7 @@
 #include "app/config/Config.h"
 #include "vehicle/CarObserver.h"
 #include "vehicle/DisplayTruck.h"
+#include "vehicle/rockets/RocketScript.h"
 
 namespace rivet {
 namespace {
@@ -24,20 +25,43 @@ protected:
   Figures drive(int truck, int level) {
     layTrack(hillsAndJumps);
     upgrade(truck, level);
-    Car2DController& player = startPlayer(truck);
+    const Car2DController& player = startPlayer(truck);
     const float seconds = runUntil([&] { return xOf(player) > 1000; }, 60).value_or(INFINITY);
-    return {seconds, player.maxHp, player.WeaponModule.dmg * player.WeaponModule.RocketNum, ram(player)};
+    const float health = player.maxHp;
+    return {seconds, health, volley(truck, level), ram(truck, level)};
   }
 
-  /// What the truck takes from a parked opponent in the first second after it runs into it.
-  float ram(Car2DController& player) {
-    const float x = xOf(player) + 25;
+  /// Parked on flat ground, with health to spare.
+  Car2DAIController& addTarget(float x) {
     Car2DAIController& opponent = addOpponent("1_B", x);
-    opponent.object().setPosition({x, hillsAndJumps(x) + 3.2f});
     opponent.EngineModule.Enabled = opponent.Turbo.Enabled = false;
     opponent.HealthModule.UpdateModuleValue(100000);
+    return opponent;
+  }
+
+  /// What one press of the fire key takes from an opponent, from a standing start.
+  float volley(int truck, int level) {
+    layTrack();
+    upgrade(truck, level);
+    Car2DController& player = startPlayer(truck);
+    player.EngineModule.Enabled = false;
+    const Car2DAIController& opponent = addTarget(30);
     const float full = opponent.HealthModule.Value;
-    if (!runUntil([&] { return opponent.HealthModule.Value < full; }, 5))
+    player.WeaponModule.Increase(1, false);
+    player.Fire();
+    runSeconds(0.1f);
+    runUntil([] { return findComponents<RocketScript>().empty(); }, 5);
+    return full - opponent.HealthModule.Value;
+  }
+
+  /// What the truck takes from an opponent in the first second after it runs into it at its cruising speed.
+  float ram(int truck, int level) {
+    layTrack();
+    upgrade(truck, level);
+    startPlayer(truck);
+    const Car2DAIController& opponent = addTarget(150);
+    const float full = opponent.HealthModule.Value;
+    if (!runUntil([&] { return opponent.HealthModule.Value < full; }, 15))
       return 0;
     runSeconds(1);
     return full - opponent.HealthModule.Value;
