@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "playtest/Script.h"
 #include "rewards/RateUs.h"
+#include "rewards/missions/ChallengesConfig.h"
 #include "vehicle/Upgrades.h"
 
 // Steps that prepare the save that a run starts from.
@@ -122,6 +123,30 @@ void missions(Words& words) {
                         {.MT = Coins, .collectedCoins = 500, .revard = 1000, .kilkist = 1200}};
 }
 
+/// Today's challenges as the challenges screen draws them, priced for the active location: the first is paid, the
+/// second is ready to be, and the third has begun.
+void challenges(Words&) {
+  using enum missions::Type;
+  using missions::Period;
+  using missions::Reward;
+  ProgressManager::Settings& settings = progress().settings();
+  settings.TimerDaily = formatGeneralDate(world().now());
+  const int location = progress().levels().active_pack;
+  const ChallengesConfig& config = ChallengesConfig::instance();
+  const auto today = [&](Reward reward, missions::Type type) {
+    return missions::Record{.RT = reward,
+                            .MT = type,
+                            .revard = config.rewardFor(reward, Period::Day, location),
+                            .kilkist = config.targetFor(type, Period::Day, location)};
+  };
+  settings.dailyChal = {today(Reward::Coin, Cubki), today(Reward::Fuel, Flips), today(Reward::Spin, Coins)};
+  missions::Record& paid = settings.dailyChal[0];
+  paid.Completed = true;
+  paid.collectedCup = paid.kilkist;
+  settings.dailyChal[1].makeFlip = settings.dailyChal[1].kilkist;
+  settings.dailyChal[2].collectedCoins = settings.dailyChal[2].kilkist * 2 / 5;
+}
+
 void ratingDue(Words&) { RateUs::SetPreviousSuccessLevelAndFirstWin(true); }
 
 template <void (*prepare)(Words&)> void given(Session& session, Words& words) {
@@ -132,19 +157,13 @@ template <void (*prepare)(Words&)> void given(Session& session, Words& words) {
 }
 
 const Step steps[] = {
-    {"given veteran", given<veteran>, Step::Anytime},
-    {"given reached", given<reached>, Step::Anytime},
-    {"given truck", given<truck>, Step::Anytime},
-    {"given upgrades", given<upgrades>, Step::Anytime},
-    {"given coins", given<coins>, Step::Anytime},
-    {"given fuel", given<fuel>, Step::Anytime},
-    {"given controls", given<controls>, Step::Anytime},
-    {"given challenge", given<challenge>, Step::Anytime},
-    {"given missions", given<missions>, Step::Anytime},
-    {"given rating-due", given<ratingDue>, Step::Anytime},
-    {"given preference", given<preference>, Step::Anytime},
-    {"given newcomer", given<newcomer>, Step::Anytime},
-    {"given won", given<won>, Step::Anytime},
+    {"given veteran", given<veteran>, Step::Anytime},      {"given reached", given<reached>, Step::Anytime},
+    {"given truck", given<truck>, Step::Anytime},          {"given upgrades", given<upgrades>, Step::Anytime},
+    {"given coins", given<coins>, Step::Anytime},          {"given fuel", given<fuel>, Step::Anytime},
+    {"given controls", given<controls>, Step::Anytime},    {"given challenge", given<challenge>, Step::Anytime},
+    {"given missions", given<missions>, Step::Anytime},    {"given challenges", given<challenges>, Step::Anytime},
+    {"given rating-due", given<ratingDue>, Step::Anytime}, {"given preference", given<preference>, Step::Anytime},
+    {"given newcomer", given<newcomer>, Step::Anytime},    {"given won", given<won>, Step::Anytime},
     {"given defeat", given<defeat>, Step::Anytime},
 };
 
