@@ -135,7 +135,8 @@ void addHint(UIShopView& view, Object& screen) {
   Object& root = box(screen, "TutorialGO");
   view.TutorialGO = root;
   addGuidedHint(view, box(root, "TutorialShop"));
-  Object& bubble = image(root, "welcome", centre({0, 66}, {560, 176}), "ui_bubble").object();
+  // Over the tuning parts, so that the truck and the guided hints stay in view.
+  Object& bubble = image(root, "welcome", bottomLeft({14, 14}, {560, 176}), "ui_bubble").object();
   label(bubble, "text", stretch(24, 18, 24, 92), "ShopWelcome", kDarkText);
   button(bubble, "btnOk", bottom({0, 18}, {200, 70}), Tone::Green, "OK").action = [&view] { view.TutorialClick(); };
 }
