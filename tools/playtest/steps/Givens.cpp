@@ -157,15 +157,23 @@ template <void (*prepare)(Words&)> void given(Session& session, Words& words) {
 }
 
 const Step steps[] = {
-    {"given veteran", given<veteran>, Step::Anytime},      {"given reached", given<reached>, Step::Anytime},
-    {"given truck", given<truck>, Step::Anytime},          {"given upgrades", given<upgrades>, Step::Anytime},
-    {"given coins", given<coins>, Step::Anytime},          {"given fuel", given<fuel>, Step::Anytime},
-    {"given controls", given<controls>, Step::Anytime},    {"given challenge", given<challenge>, Step::Anytime},
-    {"given missions", given<missions>, Step::Anytime},    {"given challenges", given<challenges>, Step::Anytime},
-    {"given rating-due", given<ratingDue>, Step::Anytime}, {"given preference", given<preference>, Step::Anytime},
-    {"given newcomer", given<newcomer>, Step::Anytime},    {"given won", given<won>, Step::Anytime},
+    {"given veteran", given<veteran>, Step::Anytime},
+    {"given reached", given<reached>, Step::Anytime},
+    {"given truck", given<truck>, Step::Anytime},
+    {"given upgrades", given<upgrades>, Step::Anytime},
+    {"given coins", given<coins>, Step::Anytime},
+    {"given fuel", given<fuel>, Step::Anytime},
+    {"given controls", given<controls>, Step::Anytime},
+    {"given challenge", given<challenge>, Step::Anytime},
+    {"given missions", given<missions>, Step::Anytime},
+    {"given rating-due", given<ratingDue>, Step::Anytime},
+    {"given preference", given<preference>, Step::Anytime},
+    {"given newcomer", given<newcomer>, Step::Anytime},
+    {"given won", given<won>, Step::Anytime},
     {"given defeat", given<defeat>, Step::Anytime},
 };
+/// The records of `given missions`, dealt as the challenges screen deals them.
+const Step challengesStep("given challenges", given<challenges>, Step::Anytime);
 
 } // namespace
 } // namespace rivet::playtest
