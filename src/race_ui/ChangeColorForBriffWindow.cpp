@@ -8,9 +8,10 @@ namespace rivet {
 void ChangeColorForBriffWindowTrigger::onCreate() { Images = object().get<ui::Image>(); }
 
 void ChangeColorForBriffWindow::onStart() {
-  ForLevel.a = ForArena.a = ForBoses.a = 1;
+  ForLevel.a = ForArena.a = ForBoses.a = ForChelendg.a = 1;
   const auto marked = object().findAllInChildren<ChangeColorForBriffWindowTrigger>();
   Images.assign(marked.begin(), marked.end());
+  CountsList = int(Images.size());
 }
 
 void ChangeColorForBriffWindow::onUpdate() {

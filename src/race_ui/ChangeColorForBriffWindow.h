@@ -19,6 +19,8 @@ private:
 class ChangeColorForBriffWindow final : public Component {
 public:
   Color ForLevel, ForArena, ForBoses;
+  /// Kept for challenge races, whose briefing is not tinted.
+  Color ForChelendg;
 
 private:
   void onStart() override;
@@ -27,6 +29,7 @@ private:
   int packStart = 0;
   int levelStart = 0;
   std::vector<Handle<ChangeColorForBriffWindowTrigger>> Images;
+  int CountsList = 0;
 };
 
 } // namespace rivet

@@ -74,6 +74,31 @@ TEST_F(UpgradesTest, AKillRightAfterAPurchaseKeepsBothTheGoodsAndTheCharge) {
   EXPECT_EQ(progress().Car().ramSkiner, (std::vector{1, -1, -1, -1}));
 }
 
+TEST_F(UpgradesTest, TheShowroomTruckHopsAtPurchasesAndLands) {
+  play("given veteran\ngiven coins 100000");
+  openGarage();
+  const Object& truck = garage().Controller->object();
+  // A hop takes a random kick, which may be a small one; a new part alone lifts the truck by a few hundredths.
+  int hops = 0;
+  for (const char* purchase : {"_itemEngine/_btnBuy", "_itemWheels/_btnBuy", "_itemTuning2/_btnBuy",
+                               "_btnDecals\nuntil visible _itemDecal1\npress _itemDecal1/_btnBuy",
+                               "_itemDecal2/_btnBuy", "_itemDecal1/_btnBuy"}) {
+    play("wait 2");
+    const float rest = truck.position().y;
+    play(fmt::format("press {}", purchase));
+    float top = rest;
+    for (int frame = 0; frame < 60; ++frame) {
+      play("wait 0.017");
+      top = std::max(top, truck.position().y);
+    }
+    hops += top - rest > 0.2f;
+    play("wait 2");
+    EXPECT_NEAR(truck.position().y, rest, 0.15f) << purchase << " lands on its wheels";
+    EXPECT_NEAR(signedAngle(truck.angle()), 0, 5) << purchase;
+  }
+  EXPECT_GE(hops, 3);
+}
+
 TEST_F(UpgradesTest, ADecalIsBoughtSwappedForFreeAndWornInARace) {
   play("given veteran\ngiven coins 5000");
   openGarageFromBriefing(1, 2);

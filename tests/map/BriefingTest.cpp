@@ -1,5 +1,10 @@
 #include "MapTest.h"
 
+#include "engine/core/Scenes.h"
+#include "engine/ui/Image.h"
+#include "map/levels/GalleryCanvasView.h"
+#include "race_ui/ChangeColorForBriffWindow.h"
+
 #include <fmt/core.h>
 
 namespace rivet {
@@ -29,6 +34,24 @@ TEST_F(Briefing, WithoutFuelOpensTheShopAndTakesNothing) {
   openMap();
   play("tap level_1_2\n press _btnRace\n until visible _btnFuelCategory 2\n wait 2\n expect scene Levels");
   EXPECT_EQ(fuel(), 4);
+}
+
+TEST_F(Briefing, ItsBannerIsTintedByTheKindOfLevelChosen) {
+  play("given reached 2 1");
+  openMap();
+  const auto& tints = *findComponent<ChangeColorForBriffWindow>();
+  const auto banner = [] { return findComponent<ChangeColorForBriffWindowTrigger>()->Images->color; };
+  for (const auto& [level, tint] :
+       {std::pair{3, tints.ForLevel}, {9, tints.ForBoses}, {10, tints.ForArena}, {8, tints.ForLevel}}) {
+    findComponent<GalleryCanvasView>()->AutoScroll(1, level);
+    play(fmt::format("press level_1_{}\n until visible _btnRace", level));
+    EXPECT_EQ(banner(), tint) << level;
+    play("key Escape\n wait 0.8");
+  }
+  EXPECT_NE(tints.ForBoses, tints.ForArena);
+  levels().active_level = 11;
+  play("wait 0.02");
+  EXPECT_EQ(banner(), tints.ForArena) << "a level chosen elsewhere tints it by the next frame";
 }
 
 TEST_F(Briefing, TheArrowsGoRoundTheOwnedTrucks) {

@@ -1,10 +1,13 @@
 #include "MapTest.h"
 
 #include "engine/core/Scenes.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Dates.h"
 #include "engine/storage/Preferences.h"
 #include "map/MapUIView.h"
 #include "map/widgets/ForMapBtnVideo.h"
+#include "vehicle/Car2DController.h"
 
 #include <fmt/core.h>
 
@@ -66,6 +69,27 @@ TEST_F(MapFrame, TheBadgesAndTheTruckShowWhatHappenedInAPanel) {
     mission.Completed = true;
   play("key Escape\n wait 1\n expect hidden _objMissionAvalibl");
   EXPECT_TRUE(MapUIView::instance()->Cars[kAlienTruck]->active());
+}
+
+TEST_F(MapFrame, TheTruckOnTheMapWearsWhatTheGarageSold) {
+  play("given coins 100000");
+  openMap();
+  const auto sprites = [] {
+    std::vector<std::string> names;
+    for (const SpriteRenderer* part :
+         MapUIView::instance()->CarsController[0]->object().findAllInChildren<SpriteRenderer>())
+      if (part->running() && part->sprite)
+        names.push_back(part->sprite->name);
+    return names;
+  };
+  EXPECT_THAT(sprites(), testing::IsSupersetOf({"monstro_wheel0.0", "monstro_launcher0"}));
+  play(R"(press _btnGarage
+          press card_0/CarSellectBtn
+          press _itemWheels/_btnBuy
+          press _itemRocket/_btnBuy
+          key Escape
+          wait 1)");
+  EXPECT_THAT(sprites(), testing::IsSupersetOf({"monstro_wheel1.0", "monstro_launcher1"}));
 }
 
 TEST_F(MapFrame, TheCountUpHidesItsRounding) {

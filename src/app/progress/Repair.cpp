@@ -7,6 +7,8 @@
 namespace rivet::records {
 namespace {
 
+constexpr int kMostCoins = 1'000'000'000;
+
 void keepWithin(int& value, int first, int last) { value = std::clamp(value, first, last); }
 
 /// Missing entries are taken from `defaults`, extra ones dropped.
@@ -43,6 +45,8 @@ void repair(Game& game) {
     if (*truck < 0 || *truck >= kTruckCount)
       *truck = 0;
   game.forLimited = std::max(game.forLimited, 0);
+  // No shop lets the balance fall below zero, and a sum far beyond any prize leaves room for more without overflow.
+  keepWithin(game.currency, 0, kMostCoins);
 }
 
 void repair(std::vector<CarUpgrades>& cars) {

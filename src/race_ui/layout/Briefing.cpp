@@ -37,6 +37,7 @@ void addTint(Object& root, Image& banner) {
   colours.ForLevel = Color::hex(0x3d9be8);
   colours.ForArena = Color::hex(0x9a52e8);
   colours.ForBoses = Color::hex(0xe8402f);
+  colours.ForChelendg = Color::hex(0xe8a02f);
   banner.object().add<ChangeColorForBriffWindowTrigger>();
 }
 
