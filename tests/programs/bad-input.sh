@@ -22,3 +22,9 @@ refused "$scratch/file" "$bin/rivetmaw" --data-dir "$scratch/file/save"
 
 cp "$bin/rivetmaw" "$scratch/"
 refused "art/index.tsv" "$scratch/rivetmaw" --data-dir "$scratch/save"
+
+# Pictures are read once there is a window.
+start_display
+cp -r "$bin/data" "$scratch/"
+for page in "$scratch"/data/art/*.page; do echo damaged >"$page"; done
+refused ".page: a baked picture is damaged" "$scratch/rivetmaw" --data-dir "$scratch/save"

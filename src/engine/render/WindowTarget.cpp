@@ -1,8 +1,6 @@
 #include "engine/render/WindowTarget.h"
 
-#include "engine/core/Content.h"
 #include "engine/render/Display.h"
-#include "engine/render/PackedPicture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -114,7 +112,7 @@ void WindowTarget::create(const Texture& texture) {
     texture.stale_ = Rect{{}, size};
     return;
   }
-  PackedPicture(readContent(texture.bakedFile_)).unpack([&](int top, int rows, const std::byte* pixels) {
+  texture.unpack([&](int top, int rows, const std::byte* pixels) {
     const SDL_Rect band{0, top, size.x, rows};
     SDL_UpdateTexture(created, &band, pixels, size.x * int(sizeof(Pixel)));
   });
