@@ -81,6 +81,7 @@ TEST_F(SprungRigTest, CatchesOnNoSeam) {
   const Drive flat = drive(0);
   EXPECT_GE(flat.end.x, 1000);
   EXPECT_LT(flat.worstJolt, 0.5f);
+  EXPECT_LT(flat.widestHubGap, 0.05f);
 }
 
 TEST_F(SprungRigTest, KeepsItsWheelsOverHillsAndRepeatsBitForBit) {
