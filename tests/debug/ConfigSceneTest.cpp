@@ -69,6 +69,7 @@ TEST_F(ConfigSceneTest, ANewerDocumentIsListedFetchedUsedAndCleared) {
   play("tap clearButton");
   settle();
   EXPECT_EQ(Config::shopPrices(0).CarPrice, 0);
+  EXPECT_FALSE(std::filesystem::exists(session.dataDir() / "ShopPricesCar0.xml"));
   EXPECT_EQ(readFile(session.dataDir() / "other.xml"), "<kept/>");
   play("expect pressable ShopPricesCar0.xml/loadButton");
 }
