@@ -121,6 +121,12 @@ TEST_F(ConfigSceneTest, AWrongPasswordOrADeadServerGivesAMessageAndStallsNoFrame
   }
 }
 
+TEST_F(ConfigSceneTest, AScriptWaitsForTheServerAsAPlayerWould) {
+  ConfigSettings::instance().password += '!';
+  play("start DebugScene\nuntil hidden loader 2");
+  EXPECT_THAT(message(), HasSubstr("DebugVersions.txt: Login denied"));
+}
+
 TEST_F(ConfigSceneTest, AServerThatAcceptsAndStaysSilentGivesAMessageAndStallsNoFrame) {
   // A web server waits for its client to speak first, and so does a client of a file server.
   const TestServer silent(TestServer::Kind::Plain);
