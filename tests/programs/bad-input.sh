@@ -16,6 +16,7 @@ refused "--turbo" "${game[@]}" --turbo
 refused "not a size" "${game[@]}" --size big
 refused "no scene" "${game[@]}" --scene Moon
 refused "display" "${game[@]}"
+refused "display" env -u XDG_RUNTIME_DIR "${game[@]}"
 
 touch "$scratch/file"
 refused "$scratch/file" "$bin/rivetmaw" --data-dir "$scratch/file/save"
