@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Catalogue.h"
 #include "engine/core/Content.h"
 #include "engine/core/World.h"
@@ -6,6 +7,8 @@
 #include "engine/desktop/MainLoop.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Font.h"
+#include "engine/text/Translations.h"
 
 #include <cstdio>
 #include <random>
@@ -13,6 +16,13 @@
 using namespace rivet;
 
 namespace {
+
+/// What every screen reads. A damaged file is refused here in one line, rather than logged at each use.
+void readCommonContent() {
+  service<Font>();
+  translations().table();
+  allClips();
+}
 
 void play(CommandLine line) {
   // What cannot work is refused before a window opens.
@@ -24,6 +34,7 @@ void play(CommandLine line) {
               .systemLanguage = systemLanguage(),
               .interactive = true});
   preferences();
+  readCommonContent();
 
   line.window.title = "Rivetmaw";
   line.window.icon = "icon_truck";

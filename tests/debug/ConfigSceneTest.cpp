@@ -69,6 +69,7 @@ TEST_F(ConfigSceneTest, ANewerDocumentIsListedFetchedUsedAndCleared) {
   play("tap clearButton");
   settle();
   EXPECT_EQ(Config::shopPrices(0).CarPrice, 0);
+  EXPECT_FALSE(std::filesystem::exists(session.dataDir() / "ShopPricesCar0.xml"));
   EXPECT_EQ(readFile(session.dataDir() / "other.xml"), "<kept/>");
   play("expect pressable ShopPricesCar0.xml/loadButton");
 }
@@ -118,6 +119,12 @@ TEST_F(ConfigSceneTest, AWrongPasswordOrADeadServerGivesAMessageAndStallsNoFrame
     EXPECT_THAT(message(), HasSubstr("DebugVersions.txt: "));
     play("expect hidden loader\nexpect hidden loadButton");
   }
+}
+
+TEST_F(ConfigSceneTest, AScriptWaitsForTheServerAsAPlayerWould) {
+  ConfigSettings::instance().password += '!';
+  play("start DebugScene\nuntil hidden loader 2");
+  EXPECT_THAT(message(), HasSubstr("DebugVersions.txt: Login denied"));
 }
 
 TEST_F(ConfigSceneTest, AServerThatAcceptsAndStaysSilentGivesAMessageAndStallsNoFrame) {

@@ -16,9 +16,27 @@ refused "--turbo" "${game[@]}" --turbo
 refused "not a size" "${game[@]}" --size big
 refused "no scene" "${game[@]}" --scene Moon
 refused "display" "${game[@]}"
+refused "display" env -u XDG_RUNTIME_DIR "${game[@]}"
 
 touch "$scratch/file"
 refused "$scratch/file" "$bin/rivetmaw" --data-dir "$scratch/file/save"
 
 cp "$bin/rivetmaw" "$scratch/"
 refused "art/index.tsv" "$scratch/rivetmaw" --data-dir "$scratch/save"
+
+# damaged REASON FILE...: the game with these baked files spoilt is refused for that reason.
+damaged() {
+  local reason=$1 file
+  shift
+  rm -rf "$scratch/data"
+  cp -r "$bin/data" "$scratch/"
+  for file in "$@"; do echo damaged >"$scratch/data/$file"; done
+  refused "$reason" "$scratch/rivetmaw" --data-dir "$scratch/save"
+}
+damaged "main.ttf: cannot be read as a font" fonts/main.ttf
+damaged "text/en-US/app.toml:1:" text/en-US/app.toml
+damaged "sound/index.tsv:1:" sound/index.tsv
+
+# Pictures are read once there is a window.
+start_display
+damaged ".page: a baked picture is damaged" $(cd "$bin/data" && echo art/*.page)

@@ -83,7 +83,7 @@ TEST(EgyptTest, TheSkilledDriverFinishesAndDrawingChangesNothing) {
     playtest::Session session;
     int frames = 0;
     playtest::runRace(session, {.level = level}, drawn, [&frames] {
-      if (++frames % 1000 == 0)
+      if (++frames % 240 == 0)
         takePicture();
     });
     EXPECT_EQ(plain["finished"], true) << level;

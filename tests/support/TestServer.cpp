@@ -28,7 +28,8 @@ from pyftpdlib.servers import FTPServer
 logging.basicConfig(level=logging.ERROR)
 FTPHandler.authorizer = DummyAuthorizer()
 FTPHandler.authorizer.add_user(sys.argv[2], sys.argv[3], sys.argv[1])
-FTPHandler.auth_failed_timeout = 0.01
+# Like a real server, it answers a wrong password late, which a client that waits for the reply would show as a stall.
+FTPHandler.auth_failed_timeout = 0.5
 server = FTPServer(("127.0.0.1", 0), FTPHandler)
 print(server.address[1], flush=True)
 server.serve_forever()

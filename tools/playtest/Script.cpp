@@ -44,7 +44,14 @@ Words::Words(std::string_view line) {
     const std::size_t end = quoted ? line.find('"', ++at) : std::min(line.find_first_of(kBlanks, at), line.size());
     if (end == line.npos)
       throw Failure("a quote is not closed");
-    words_.push_back({std::string(line.substr(at, end - at)), quoted});
+    std::string word;
+    for (std::size_t i = at; i < end; ++i) {
+      // In quotes, \n stands for a line break.
+      const bool lineBreak = quoted && line.substr(i, 2) == "\\n";
+      word += lineBreak ? '\n' : line[i];
+      i += lineBreak;
+    }
+    words_.push_back({std::move(word), quoted});
     at = end + quoted;
   }
 }

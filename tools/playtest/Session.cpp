@@ -3,10 +3,13 @@
 #include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/net/Web.h"
 #include "engine/render/Display.h"
 #include "engine/storage/Preferences.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace rivet::playtest {
 namespace {
@@ -69,11 +72,17 @@ void Session::reopen() {
 }
 
 void Session::frame(const Action& draw) {
+  // A server answers in real time, so while one is asked a frame lasts as long as on a screen, and a script that
+  // waits for the answer waits as a player would.
+  const bool asking = pendingRequests() > 0;
+  const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / kFramesPerSecond);
   ++frames_;
   if (world().quitRequested())
     world().quit();
   else
     world().frame(draw);
+  if (asking)
+    std::this_thread::sleep_until(due);
   failOnErrors();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PackedPicture.h"
 
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ private:
   friend class WindowTarget;
 
   bool isOnDiskOnly() const { return !bakedFile_.empty() && bitmap_.pixels.empty(); }
+  /// Reads the baked file again. A damaged one throws std::runtime_error naming it.
+  void unpack(const PackedPicture::BandReader& read) const;
 
   std::string bakedFile_;
   IVec2 size_;

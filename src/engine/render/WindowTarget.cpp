@@ -1,8 +1,6 @@
 #include "engine/render/WindowTarget.h"
 
-#include "engine/core/Content.h"
 #include "engine/render/Display.h"
-#include "engine/render/PackedPicture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -17,7 +15,16 @@ constexpr IVec2 kSmallestWindow{480, 270};
   throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
 }
 
+/// True when no display server can be reached. Asked anyway, the library for Wayland prints a line of its own.
+bool isPlainlyHeadless() {
+  const auto unset = [](const char* name) { return !SDL_getenv(name); };
+  return unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("WAYLAND_SOCKET") &&
+         unset("XDG_RUNTIME_DIR");
+}
+
 void startVideo() {
+  if (isPlainlyHeadless())
+    failToOpen("there is no display");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     failToOpen(SDL_GetError());
@@ -114,7 +121,7 @@ void WindowTarget::create(const Texture& texture) {
     texture.stale_ = Rect{{}, size};
     return;
   }
-  PackedPicture(readContent(texture.bakedFile_)).unpack([&](int top, int rows, const std::byte* pixels) {
+  texture.unpack([&](int top, int rows, const std::byte* pixels) {
     const SDL_Rect band{0, top, size.x, rows};
     SDL_UpdateTexture(created, &band, pixels, size.x * int(sizeof(Pixel)));
   });

@@ -49,13 +49,18 @@ TEST_F(RoutineTest, WaitsTakeTheirFrames) {
 }
 
 TEST_F(RoutineTest, ARoutineMayEndItselfInEveryWay) {
-  const std::function<void(Component&)> endings[] = {
-      [](Component& c) { c.object().destroy(); }, [](Component& c) { c.destroy(); },
-      [](Component& c) { c.stopRoutines(); }, [](Component&) { scenes().load("empty"); },
-      [](Component& c) {
-        c.object().setActive(false);
-        c.object().setActive(true);
-      }};
+  const std::function<void(Component&)> endings[] = {[](Component& c) { c.object().destroy(); },
+                                                     [](Component& c) { c.destroy(); },
+                                                     [](Component& c) { c.stopRoutines(); },
+                                                     [](Component&) { scenes().load("empty"); },
+                                                     [](Component& c) {
+                                                       c.object().destroy();
+                                                       scenes().load("empty");
+                                                     },
+                                                     [](Component& c) {
+                                                       c.object().setActive(false);
+                                                       c.object().setActive(true);
+                                                     }};
   for (const auto& ending : endings) {
     Component& owner = addObject("owner").add<Component>();
     int count = 0;

@@ -90,8 +90,13 @@ TEST_F(PhysicsTest, ANoticeMayDestroyHideAndLoad) {
   EXPECT_FALSE(doomed);
   EXPECT_EQ(floor.begins, 2) << "the other side is told all the same";
 
-  addBall({9, 1}).object().add<Listener>().onBegin = [] { scenes().load("AfterContact"); };
+  const Handle<Object> last = addBall({9, 1}).object();
+  last->add<Listener>().onBegin = [&] {
+    last->destroy();
+    scenes().load("AfterContact");
+  };
   runSeconds(1);
+  EXPECT_FALSE(last);
   EXPECT_EQ(scenes().mainName(), "AfterContact");
 }
 

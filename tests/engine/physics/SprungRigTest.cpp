@@ -1,12 +1,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/terrain/Terrain.h"
 #include "support/WorldTest.h"
 
 namespace rivet {
 namespace {
 
-constexpr float kNodeLength = 20;
+/// How far on either side of the rig the ground is switched on.
+constexpr float kReach = 25;
 
 struct Drive {
   Vec2 end{};
@@ -15,7 +17,7 @@ struct Drive {
   float worstJolt = 0;
 };
 
-/// Two wheels on sprung, sliding hubs, on ground that is switched on only round them.
+/// Two wheels on sprung, sliding hubs, on the terrain kit's ground, whose nodes are switched on only round them.
 class SprungRigTest : public WorldTest {
 protected:
   Drive drive(float hillHeight) {
@@ -29,8 +31,8 @@ protected:
 
     Drive result;
     for (int frame = 0; frame < 60 * 60 && result.end.x < 1000; ++frame) {
-      for (Object* node : nodes)
-        node->setActive(std::abs(node->position().x + kNodeLength / 2 - result.end.x) < kNodeLength + 5);
+      for (const auto& [node, left, right] : nodes)
+        node->setActive(left < result.end.x + kReach && right > result.end.x - kReach);
       body.setSpin(0);
       const float before = axles[1].wheel->speed();
       for (const Axle& axle : axles)
@@ -52,15 +54,24 @@ private:
     PhysicsBody* wheel;
   };
 
-  std::vector<Object*> addGround(float hillHeight) {
-    std::vector<Object*> nodes;
-    for (float left = 0; left < 1100; left += kNodeLength) {
-      const auto at = [=](float x) { return Vec2{x, hillHeight / 2 * std::sin(toRadians((left + x) * 360 / 50))}; };
-      std::vector<Vec2> points;
-      for (float x = 0; x <= kNodeLength; ++x)
-        points.push_back(at(x));
-      nodes.push_back(&addObject("node", {left, 0}).add<EdgeCollider>(points, at(-1), at(kNodeLength + 1)).object());
+  struct Node {
+    Object* object;
+    float left, right;
+  };
+
+  std::vector<Node> addGround(float hillHeight) {
+    std::vector<Vec2> points;
+    for (float x = 0; x <= 1100; ++x)
+      points.push_back({x, hillHeight / 2 * std::sin(toRadians(x * 360 / 50))});
+    Object& ground = addObject("ground");
+    ground.add<Terrain>(GroundLine(points)).buildNodes({}, nullptr);
+    std::vector<Node> nodes;
+    for (const auto& child : ground.children()) {
+      Object* node = child.get();
+      const auto& line = node->get<EdgeCollider>()->points();
+      nodes.push_back({node, line.front().x, line.back().x});
     }
+    EXPECT_GT(nodes.size(), 50u);
     return nodes;
   }
 
@@ -81,6 +92,7 @@ TEST_F(SprungRigTest, CatchesOnNoSeam) {
   const Drive flat = drive(0);
   EXPECT_GE(flat.end.x, 1000);
   EXPECT_LT(flat.worstJolt, 0.5f);
+  EXPECT_LT(flat.widestHubGap, 0.05f);
 }
 
 TEST_F(SprungRigTest, KeepsItsWheelsOverHillsAndRepeatsBitForBit) {
