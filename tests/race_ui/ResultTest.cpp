@@ -31,6 +31,26 @@ TEST_F(Result, SurvivesBeingKilledAtOnce) {
   EXPECT_NE(ghost(), "");
 }
 
+TEST_F(Result, NothingIsLostWhenKilledOnTheResultWindow) {
+  // As it opens, while it counts up, and once it has finished.
+  const char* moments[] = {"until visible ResultWindow/panel", "until text Caption \"Victory!\"\nwait 1",
+                           "until pressable ResultResume\nwait 4"};
+  for (int level = 2; const char* moment : moments) {
+    SCOPED_TRACE(moment);
+    session.reopen();
+    open(1, level++);
+    const int before = progress().game().currency;
+    go();
+    race().OnCoinsAdd(25);
+    finish();
+    const int earned = model().T_total;
+    EXPECT_GT(earned, 25);
+    play(fmt::format("{}\nkill\nstart Levels", moment));
+    EXPECT_EQ(progress().game().currency, before + earned);
+    play("expect text _txtCoins \"" + std::to_string(before + earned) + "\"");
+  }
+}
+
 TEST_F(Result, ExtraCoinsTakenDuringTheCountUpAreShownAndSaved) {
   open();
   const int before = progress().game().currency;
