@@ -95,6 +95,26 @@ TEST_F(SettingsTest, ALanguageChangeLeavesNoScreenInTheOldLanguage) {
   EXPECT_NE(changed, english);
 }
 
+TEST_F(SettingsTest, EveryTextOnTheScreenChangesWithTheFlagPressed) {
+  const auto onScreen = [] {
+    std::multiset<std::string> texts;
+    for (const ui::VisibleWidget& widget : ui::visibleWidgets())
+      if (!widget.text.empty())
+        texts.insert(widget.text);
+    return texts;
+  };
+  open();
+  play("tap _btnLanguages\nwait 0.5");
+  const auto english = onScreen();
+  play("tap _btnRU");
+  const auto changed = onScreen();
+  play("wait 0.5\nkill");
+  open();
+  play("tap _btnLanguages\nwait 0.5");
+  EXPECT_THAT(changed, testing::ContainerEq(onScreen()));
+  EXPECT_NE(changed, english);
+}
+
 TEST_F(SettingsTest, TheBackKeyLeavesTheConsentAsItWasAndTheSettingsOpen) {
   settings().GDPRads = "1";
   open();
