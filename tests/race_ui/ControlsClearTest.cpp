@@ -15,7 +15,7 @@ namespace {
 /// How far ahead of the truck the player must see the track: some half of the screen's width.
 constexpr float kAheadMetres = 15;
 
-class ControlsClear : public RaceInterfaceTest {
+class ControlsClear : public RaceInterfaceTest, public testing::WithParamInterface<const char*> {
 protected:
   /// The pictures of the buttons on the screen now.
   static std::vector<Rect> buttonFaces() {
@@ -86,17 +86,19 @@ protected:
   }
 };
 
-TEST_F(ControlsClear, NoButtonHidesTheTruckOrTheTrackAhead) {
-  for (const char* layout : {"left", "right", "extra", "tilt"})
-    for (int location = 1; location <= kLocationCount; ++location) {
-      // A hill race, a boss and an arena, in turn.
-      const int level = std::array{3, kBossLevel, 12}[location % 3];
-      const Covered covered = driveAndWatch(location, level, layout);
-      EXPECT_GT(covered.watched, 600) << layout << ", location " << location;
-      EXPECT_EQ(covered.frames, 0) << layout << ", location " << location << " level " << level << ": "
-                                   << covered.first;
-    }
+TEST_P(ControlsClear, NoButtonHidesTheTruckOrTheTrackAhead) {
+  const char* layout = GetParam();
+  for (int location = 1; location <= kLocationCount; ++location) {
+    // A hill race, a boss and an arena, in turn.
+    const int level = std::array{3, kBossLevel, 12}[location % 3];
+    const Covered covered = driveAndWatch(location, level, layout);
+    EXPECT_GT(covered.watched, 600) << "location " << location;
+    EXPECT_EQ(covered.frames, 0) << "location " << location << " level " << level << ": " << covered.first;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLayout, ControlsClear, testing::Values("left", "right", "extra", "tilt"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace rivet
