@@ -13,7 +13,7 @@ constexpr Language kLanguages[] = {
     {"ko", "Korean", "한국어"},
     {"ja-JP", "Japanese (Japan)", "日本語"},
     {"it-IT", "Italian (Italy)", "Italiano"},
-    {"id-ID", "Indonesian (Indonesia)", "Indonesia"},
+    {"id-ID", "Indonesian (Indonesia)", "Bahasa Indonesia"},
     {"de-DE", "German (Germany)", "Deutsch"},
     {"fr-FR", "French (France)", "Français"},
     {"en-US", "English (United States)", "English (US)"},
