@@ -219,6 +219,51 @@ TEST_F(PropTrack, PickupsFromCodeAreAppliedAtOnceAndReused) {
   EXPECT_FALSE(made[0]->object().active());
 }
 
+TEST_F(PropTrack, NitroAndRocketsAreTakenByTheTruckThatDrivesThroughThem) {
+  open("{ flat = 40, put = { Nitro = 10, Rocket = 25 } }");
+  awaitStart();
+  Car2DModuleBase::Barrel& turbo = truck().TurboModule.barrel;
+  Car2DModuleBase::Barrel& rockets = truck().WeaponModule.barrel;
+  for (Car2DModuleBase::Barrel* store : {&turbo, &rockets}) {
+    store->Restore = false;
+    store->Value = 0;
+  }
+  EXPECT_TRUE(drive().finished);
+  EXPECT_NEAR(turbo.Value, turbo.MaxValue * 0.5f, 0.01f);
+  EXPECT_EQ(rockets.Value, 2);
+}
+
+TEST_F(PropTrack, EruptionsGoOffForATruckAndGoOutByThemselves) {
+  const struct {
+    std::string section;
+    std::vector<const char*> blasts;
+    bool groundExplosion;
+  } cases[] = {{onFlat("LavaVent"), {"lava_jet"}, true},
+               {onFlat("Burner"), {"burner"}, false},
+               {onFlat("Burner", ", gas = true"), {"gas_jet"}, false}};
+  for (const auto& [section, blasts, groundExplosion] : cases) {
+    open(section);
+    std::vector<Object*> shown;
+    for (const char* name : blasts)
+      findObject("Objects")->forEachObject(
+          [&](Object& o) {
+            if (o.name == name)
+              shown.push_back(&o);
+          },
+          Search::All);
+    ASSERT_FALSE(shown.empty()) << section;
+    bool wentOff = false, erupted = false;
+    drive([&] {
+      wentOff = wentOff || std::ranges::all_of(shown, &Object::active);
+      erupted = erupted || findObject("GroundExplosion") != nullptr;
+    });
+    EXPECT_TRUE(wentOff) << section;
+    EXPECT_EQ(erupted, groundExplosion) << section;
+    session.wait(3.5);
+    EXPECT_TRUE(std::ranges::none_of(shown, &Object::active)) << section;
+  }
+}
+
 TEST_F(PropTrack, ASpikeIsReadyAgainAfterItHasStruck) {
   open(onFlat("Spikes"));
   const SpikeController& spike = *part("Spike").get<SpikeController>();
@@ -228,17 +273,19 @@ TEST_F(PropTrack, ASpikeIsReadyAgainAfterItHasStruck) {
   EXPECT_FALSE(spike.isFly);
 }
 
-TEST_F(PropTrack, BatsWaitUntilSeenAndFallWhenHitAndAMirageVanishes) {
-  open("{ flat = 40, put = { Bats = 10, Mirage = 30 } }");
-  const Handle wall(part("Mirage").child("Trigger"));
-  const BirdScript& lowest = *part("Bird").get<BirdScript>();
-  const Vec2 roost = lowest.object().position();
-  awaitStart();
-  EXPECT_EQ(lowest.object().position(), roost);
-  drive();
-  EXPECT_FALSE(lowest.isLive);
-  EXPECT_LT(lowest.object().position().y, roost.y);
-  EXPECT_FALSE(wall);
+TEST_F(PropTrack, BirdsWaitUntilSeenAndFallWhenHitAndAMirageVanishes) {
+  for (const char* flock : {"Birds", "Bats"}) {
+    open(fmt::format("{{ flat = 40, put = {{ {} = 10, Mirage = 30 }} }}", flock));
+    const Handle wall(part("Mirage").child("Trigger"));
+    const BirdScript& lowest = *part("Bird").get<BirdScript>();
+    const Vec2 roost = lowest.object().position();
+    awaitStart();
+    EXPECT_EQ(lowest.object().position(), roost) << flock;
+    drive();
+    EXPECT_FALSE(lowest.isLive) << flock;
+    EXPECT_LT(lowest.object().position().y, roost.y) << flock;
+    EXPECT_FALSE(wall) << flock;
+  }
 }
 
 TEST_F(PropTrack, APoolFitsItsBasinAndATruckMakesWavesInIt) {
