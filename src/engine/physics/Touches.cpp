@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace rivet {
@@ -15,25 +16,31 @@ const SurfaceMaterial& materialOf(b2Fixture* fixture) {
   return material ? *material : plain;
 }
 
-/// A cast that fails is slow and most components are no listeners, so each class is tried only once.
+/// A cross cast is slow, and it is made for every touch of every frame. Within one class the listener always lies at
+/// the same distance from the component, so each class is cast only once.
 class ListenerClasses {
 public:
   ContactListener* asListener(Component& component) {
-    bool& listens = listens_.try_emplace(&typeid(component), true).first->second;
-    auto* listener = listens ? dynamic_cast<ContactListener*>(&component) : nullptr;
-    listens = listener != nullptr;
-    return listener;
+    const auto [entry, added] = offsets_.try_emplace(&typeid(component), kNone);
+    if (added)
+      if (auto* listener = dynamic_cast<ContactListener*>(&component))
+        entry->second = reinterpret_cast<const char*>(listener) - reinterpret_cast<const char*>(&component);
+    return entry->second == kNone
+               ? nullptr
+               : reinterpret_cast<ContactListener*>(reinterpret_cast<char*>(&component) + entry->second);
   }
 
 private:
-  std::unordered_map<const std::type_info*, bool> listens_;
+  static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+  std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets_;
 };
 
 template <class Notice> void tellListeners(Object& object, const Notice& notice) {
   // By index, since a listener may add components.
+  ListenerClasses& classes = service<ListenerClasses>();
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     Component& component = *object.components()[i];
-    auto* listener = component.running() ? service<ListenerClasses>().asListener(component) : nullptr;
+    auto* listener = component.running() ? classes.asListener(component) : nullptr;
     try {
       if (listener)
         notice(*listener);
