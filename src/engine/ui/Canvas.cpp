@@ -94,16 +94,20 @@ const Object* parentInCanvas(const Object& object) {
   return parent && parent->findInParents<Canvas>() ? parent : nullptr;
 }
 
-Spot spotWithin(const Object& object, const Object& top) {
-  if (&object == &top)
-    return place(object, restingRect(object, screenSize()), screenSpot());
+/// Where the object is, given where its parent is.
+Spot spotIn(const Object& object, const Spot& frame) {
   const Object& parent = *object.parent();
-  const Spot frame = spotWithin(parent, top);
   const std::vector<Rect> arranged = arrangedChildren(parent, frame.size);
   for (std::size_t i = 0; i < arranged.size(); ++i)
     if (parent.children()[i].get() == &object && object.active())
       return place(object, arranged[i], frame);
   return place(object, restingRect(object, frame.size), frame);
+}
+
+Spot spotWithin(const Object& object, const Object& top) {
+  if (&object == &top)
+    return place(object, restingRect(object, screenSize()), screenSpot());
+  return spotIn(object, spotWithin(*object.parent(), top));
 }
 
 } // namespace
@@ -139,8 +143,14 @@ Spot spotOf(const Object& object) {
 
 void setScreenPosition(Object& object, Vec2 point) {
   const Object* parent = parentInCanvas(object);
-  const Pose frame = parent ? spotOf(*parent).pose : Pose{};
-  object.setLocalPosition(object.localPosition() + frame.toLocal(point) - frame.toLocal(screenPosition(object)));
+  if (!parent) {
+    object.setLocalPosition(object.localPosition() + point - screenPosition(object));
+    return;
+  }
+  // The parent's spot serves for the object's own too, which saves walking up to the canvas twice.
+  const Spot frame = spotOf(*parent);
+  const Vec2 now = spotIn(object, frame).pose.position;
+  object.setLocalPosition(object.localPosition() + frame.pose.toLocal(point) - frame.pose.toLocal(now));
 }
 
 void forEachShown(const Visit& visit) {

@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
+
 namespace rivet::ui {
 namespace {
 
@@ -36,14 +38,21 @@ void turnWheel() {
 }
 
 void pressKey(Key key) {
+  // One walk finds the buttons bound to the key and, as `controlAt` would, what is in front at each of their centres.
   std::vector<std::pair<Button*, Vec2>> bound;
+  std::vector<std::pair<Widget*, Spot>> pressable;
   forEachShownWidget([&](Widget& widget, const Spot& spot) {
     if (auto* button = dynamic_cast<Button*>(&widget); button && button->key == key && button->interactable())
       bound.emplace_back(button, spot.pose.position);
+    if (spot.takesInput && widget.stopsPresses())
+      pressable.emplace_back(&widget, spot);
   });
-  for (const auto& [button, centre] : bound)
-    if (controlAt(centre) == button && input().takePress(key))
+  for (const auto& [button, centre] : bound) {
+    const auto front = std::ranges::find_if(pressable.rbegin(), pressable.rend(),
+                                            [centre](const auto& each) { return each.second.contains(centre); });
+    if (front != pressable.rend() && controlAtOrAbove(&front->first->object()) == button && input().takePress(key))
       return guarded(*button, std::bind_front(&Button::click, button));
+  }
 }
 
 } // namespace
