@@ -3,13 +3,18 @@
 #include "app/SceneNames.h"
 #include "engine/core/Catalogue.h"
 #include "engine/core/Scenes.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/terrain/Terrain.h"
 #include "playtest/race/Racing.h"
 #include "race/AIMove.h"
+#include "race/ObjectsActivator.h"
 #include "race/RaceManager.h"
 #include "race/layout/RaceScene.h"
+#include "race/props/Boosts.h"
+#include "race/props/ObjectActor.h"
 #include "race/track/Location.h"
 #include "race/track/Track.h"
 #include "support/PlayTest.h"
@@ -88,6 +93,59 @@ TEST(EgyptTest, TheSkilledDriverFinishesAndDrawingChangesNothing) {
     });
     EXPECT_EQ(plain["finished"], true) << level;
     EXPECT_EQ(plain, drawn) << level;
+  }
+}
+
+/// Tells of every streamed object that the camera would see being switched on.
+class PopInWatch {
+public:
+  void look() {
+    if (streamed_.empty()) {
+      const RaceManager* race = RaceManager::instance();
+      if (!race || !race->isStarted)
+        return;
+      for (Object* object : streamedObjects())
+        if (std::ranges::find(streamed_, object, [](const auto& entry) { return entry.first.get(); }) ==
+            streamed_.end())
+          streamed_.push_back({Handle(object), object->live()});
+    }
+    const Rect view = Camera::main()->view();
+    for (auto& [object, wasLive] : streamed_) {
+      const bool live = object && object->live();
+      if (live && !wasLive && boundsOfTree(*object).overlaps({view.min - 30.0f, view.max + 30.0f}))
+        popped.push_back(
+            fmt::format("{} at ({:.0f}, {:.0f})", object->name, object->position().x, object->position().y));
+      wasLive = live;
+    }
+  }
+
+  std::vector<std::string> popped;
+
+private:
+  static std::vector<Object*> streamedObjects() {
+    std::vector<Object*> all;
+    const auto add = [&all](const auto& components) {
+      for (const Component* component : components)
+        all.push_back(&component->object());
+    };
+    add(findComponents<ObjectActor>(Search::All));
+    add(findComponents<Boosts>(Search::All));
+    add(findComponents<ObjectGroup>(Search::All));
+    add(findComponents<TerrainNode>(Search::All));
+    return all;
+  }
+
+  std::vector<std::pair<Handle<Object>, bool>> streamed_;
+};
+
+TEST(EgyptTest, NothingIsSwitchedOnWhereTheCameraSeesIt) {
+  for (int level = 1; level <= 4; ++level) {
+    playtest::Session session;
+    playtest::Report report;
+    PopInWatch watch;
+    playtest::runRace(session, {.level = level}, report, [&watch] { watch.look(); });
+    EXPECT_EQ(report["finished"], true) << level;
+    EXPECT_THAT(watch.popped, testing::IsEmpty()) << level;
   }
 }
 
