@@ -14,6 +14,8 @@ namespace {
 
 /// In half view widths.
 constexpr float kShowReach = 2.5f;
+/// Half a truck's length, and what it and the camera may make up on each other in a few frames.
+constexpr float kClearance = 6;
 /// A shown opponent is hidden only this much farther away.
 constexpr float kHideMargin = 10;
 /// The search for ground begins this far under the wheels.
@@ -50,6 +52,8 @@ AIMove::AiVisibility::AiVisibility(Car2DAIController& opponent)
   opponent.SetEnabled(false);
   transform->setActive(false);
 }
+
+float AIMove::widestView(float aspect) const { return firstCameraSize_ * kShowReach - kClearance / aspect; }
 
 void AIMove::onStart() {
   firstCameraSize_ = Handle(Camera::main())->size;

@@ -29,6 +29,8 @@ public:
 
   /// Opponents nearer to the camera than this are shown.
   float distance() const { return distanceToActivate; }
+  /// The largest camera size at which an opponent is shown beyond the edge of the screen, so that none pops in.
+  float widestView(float aspect) const;
 
 private:
   void onStart() override;

@@ -96,7 +96,7 @@ TEST(EgyptTest, TheSkilledDriverFinishesAndDrawingChangesNothing) {
   }
 }
 
-/// Tells of every streamed object that the camera would see being switched on.
+/// Tells of every streamed object and every opponent that the camera would see being switched on.
 class PopInWatch {
 public:
   void look() {
@@ -112,7 +112,7 @@ public:
     const Rect view = Camera::main()->view();
     for (auto& [object, wasLive] : streamed_) {
       const bool live = object && object->live();
-      if (live && !wasLive && boundsOfTree(*object).overlaps({view.min - 30.0f, view.max + 30.0f}))
+      if (live && !wasLive && seenIn(*object, view))
         popped.push_back(
             fmt::format("{} at ({:.0f}, {:.0f})", object->name, object->position().x, object->position().y));
       wasLive = live;
@@ -122,6 +122,11 @@ public:
   std::vector<std::string> popped;
 
 private:
+  static bool seenIn(Object& object, const Rect& view) {
+    return std::ranges::any_of(object.findAllInChildren<Renderer>(),
+                               [&view](const Renderer* part) { return part->bounds().overlaps(view); });
+  }
+
   static std::vector<Object*> streamedObjects() {
     std::vector<Object*> all;
     const auto add = [&all](const auto& components) {
@@ -132,6 +137,7 @@ private:
     add(findComponents<Boosts>(Search::All));
     add(findComponents<ObjectGroup>(Search::All));
     add(findComponents<TerrainNode>(Search::All));
+    add(findComponents<Car2DAIController>(Search::All));
     return all;
   }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
+#include "race/AIMove.h"
 
 namespace rivet {
 namespace {
@@ -42,6 +43,8 @@ void FollowSystem::Zoom::ZoomTool() {
     currentZoom = ZoomOnSpeed + kSlowZoom;
   else if (fast())
     currentZoom = ZoomOnSpeed;
+  if (const AIMove* opponents = MainCamera->object().get<AIMove>())
+    currentZoom = std::min(currentZoom, opponents->widestView(MainCamera->aspect()));
   MainCamera->size = lerpClamped(MainCamera->size, currentZoom, CameraMoveSpeedZoom * world().time.delta());
 }
 
