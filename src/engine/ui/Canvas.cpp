@@ -142,15 +142,20 @@ Spot spotOf(const Object& object) {
 }
 
 void setScreenPosition(Object& object, Vec2 point) {
+  moveOnScreen(object, [point](Vec2) { return point; });
+}
+
+void moveOnScreen(Object& object, const std::function<Vec2(Vec2)>& to) {
   const Object* parent = parentInCanvas(object);
   if (!parent) {
-    object.setLocalPosition(object.localPosition() + point - screenPosition(object));
+    const Vec2 now = screenPosition(object);
+    object.setLocalPosition(object.localPosition() + to(now) - now);
     return;
   }
   // The parent's spot serves for the object's own too, which saves walking up to the canvas twice.
   const Spot frame = spotOf(*parent);
   const Vec2 now = spotIn(object, frame).pose.position;
-  object.setLocalPosition(object.localPosition() + frame.pose.toLocal(point) - frame.pose.toLocal(now));
+  object.setLocalPosition(object.localPosition() + frame.pose.toLocal(to(now)) - frame.pose.toLocal(now));
 }
 
 void forEachShown(const Visit& visit) {

@@ -30,6 +30,8 @@ Spot spotOf(const Object& object);
 inline Vec2 screenPosition(const Object& object) { return spotOf(object).pose.position; }
 /// Sets the local position so that the centre lies there.
 void setScreenPosition(Object& object, Vec2 point);
+/// The same, with the point worked out from where the centre is now.
+void moveOnScreen(Object& object, const std::function<Vec2(Vec2)>& to);
 
 /// Every active object of every canvas that is not faded out, from back to front. `visit` must not change the tree.
 void forEachShown(const std::function<void(Object&, const Spot&)>& visit);

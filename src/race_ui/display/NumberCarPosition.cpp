@@ -50,7 +50,7 @@ void NumberCarPosition::TargetDirect(Vec2 pixel) {
 }
 
 void NumberCarPosition::Anim() {
-  ui::setScreenPosition(object(), lerpClamped(ui::screenPosition(object()), buf, kFollowRate * world().time.delta()));
+  ui::moveOnScreen(object(), [this](Vec2 now) { return lerpClamped(now, buf, kFollowRate * world().time.delta()); });
 }
 
 } // namespace rivet
