@@ -36,7 +36,10 @@ Session::Session(SessionOptions options)
   clockAtStart_ = clockFor(options_.dataDir);
   logMessages().add(this, [this](const LogMessage& message) {
     const auto isAllowed = [&](const std::string& text) { return message.text.find(text) != std::string::npos; };
-    if (message.level == LogLevel::Error && std::ranges::none_of(allowed_, isAllowed))
+    // The game only warns of a sound that it cannot find, but here that is a fault of the content.
+    const bool missingSound =
+        message.level == LogLevel::Warning && message.text.find(" was not found.") != std::string::npos;
+    if ((message.level == LogLevel::Error || missingSound) && std::ranges::none_of(allowed_, isAllowed))
       errors_.push_back(message.text);
   });
   reopen();
