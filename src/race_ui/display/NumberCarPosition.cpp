@@ -13,6 +13,8 @@ namespace {
 /// In world units, to clear the roof and a rival's health bar at any zoom.
 constexpr Vec2 kAboveRoof{0, 3.5f};
 constexpr Vec2 kOffset{25, 25};
+/// From the top of the screen to the lowest label centre that clears the counters and gauges there.
+constexpr float kBelowTheBars = 172;
 /// The share of the way that a step makes up in a second. It takes two steps a frame.
 constexpr float kFollowRate = 6;
 
@@ -42,6 +44,8 @@ void NumberCarPosition::onLateUpdate() {
 
 void NumberCarPosition::TargetDirect(Vec2 pixel) {
   buf = ui::fromPixel(pixel) + kOffset;
+  // A truck high in the air keeps its label in view under the bars, not behind them.
+  buf.y = std::min(buf.y, ui::screenSize().y / 2 - kBelowTheBars);
   // A label that has just appeared must not fly in from where it was.
   if (!std::exchange(placed_, true))
     ui::setScreenPosition(object(), buf);
