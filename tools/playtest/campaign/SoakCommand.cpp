@@ -1,0 +1,65 @@
+#include "app/Tables.h"
+#include "engine/core/Math.h"
+#include "playtest/Screen.h"
+#include "playtest/Script.h"
+#include "playtest/campaign/Navigator.h"
+#include "playtest/race/Racing.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+namespace rivet::playtest {
+namespace {
+
+/// By then every kind of level has been loaded once, and whatever is kept for a run has been made.
+constexpr int kSettledAfter = 20;
+
+/// The tournament has levels of its own, and is left out.
+constexpr int kLocations[] = {1, 2, 3, 4, 6};
+
+/// What the process holds in memory now, not at its peak.
+double residentMegabytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void run(const Arguments& arguments, Report& report) {
+  const int races = arguments.integer("--races", kSettledAfter, 100'000).value_or(200);
+  Session session(arguments.session);
+  // Every level before the last location's boss is open, and is raced in turn through the map.
+  playScript(session, "given veteran\ngiven reached 6 9\ngiven coins 1000000\ngiven upgrades 5", "soak");
+  Navigator navigator(session);
+  session.start();
+  try {
+    playScript(session, "press btnContinue\nuntil scene Levels", "soak");
+    for (int race = 1; race <= races; ++race) {
+      const int location = kLocations[std::size_t((race - 1) / kBossLevel) % std::size(kLocations)];
+      const int level = 1 + (race - 1) % kBossLevel;
+      navigator.returnToMap();
+      navigator.startRace(location, level);
+      driveRace(session, Driver(Skill::Skilled));
+      if (race == kSettledAfter)
+        report["settled_mb"] = std::round(residentMegabytes() * 10) / 10;
+    }
+    navigator.returnToMap();
+  } catch (const Failure&) {
+    std::cerr << "On the screen:\n" << describeScreen();
+    throw;
+  }
+  report["races"] = races;
+  report["last_mb"] = std::round(residentMegabytes() * 10) / 10;
+  report["growth"] =
+      std::round((report["last_mb"].get<double>() / report["settled_mb"].get<double>() - 1) * 1000) / 1000;
+  session.quit();
+}
+
+const Command command("soak",
+                      "Races level after level through the map, and gives the memory after 20 races and at the end",
+                      {{"--races", "How many, 200 by default"}}, run);
+
+} // namespace
+} // namespace rivet::playtest
