@@ -1,5 +1,6 @@
 #include "app/Tables.h"
 #include "engine/core/Math.h"
+#include "engine/desktop/MainLoop.h"
 #include "playtest/Screen.h"
 #include "playtest/Script.h"
 #include "playtest/campaign/Navigator.h"
@@ -14,7 +15,7 @@
 namespace rivet::playtest {
 namespace {
 
-/// By then every kind of level has been loaded once, and whatever is kept for a run has been made.
+/// By then every location has been raced in four times, and whatever is kept for a run has been made.
 constexpr int kSettledAfter = 20;
 
 /// The tournament has levels of its own, and is left out.
@@ -29,6 +30,8 @@ double residentMegabytes() {
 
 void run(const Arguments& arguments, Report& report) {
   const int races = arguments.integer("--races", kSettledAfter, 100'000).value_or(200);
+  // As the game does.
+  returnLargeBlocksWhenFreed();
   Session session(arguments.session);
   // Every level before the last location's boss is open, and is raced in turn through the map.
   playScript(session, "given veteran\ngiven reached 6 9\ngiven coins 1000000\ngiven upgrades 5", "soak");
@@ -36,16 +39,19 @@ void run(const Arguments& arguments, Report& report) {
   session.start();
   try {
     playScript(session, "press btnContinue\nuntil scene Levels", "soak");
+    navigator.returnToMap();
+    // Each figure is taken on the map, after the race.
     for (int race = 1; race <= races; ++race) {
-      const int location = kLocations[std::size_t((race - 1) / kBossLevel) % std::size(kLocations)];
-      const int level = 1 + (race - 1) % kBossLevel;
-      navigator.returnToMap();
+      // A location after another, so that the first twenty have seen every one of them.
+      const int location = kLocations[std::size_t(race - 1) % std::size(kLocations)];
+      const int level = 1 + (race - 1) / int(std::size(kLocations)) % kBossLevel;
       navigator.startRace(location, level);
       driveRace(session, Driver(Skill::Skilled));
+      navigator.returnToMap();
+      fmt::print("{} {}-{} {:.1f} MB\n", race, location, level, residentMegabytes());
       if (race == kSettledAfter)
         report["settled_mb"] = std::round(residentMegabytes() * 10) / 10;
     }
-    navigator.returnToMap();
   } catch (const Failure&) {
     std::cerr << "On the screen:\n" << describeScreen();
     throw;
