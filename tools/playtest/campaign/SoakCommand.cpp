@@ -15,11 +15,14 @@
 namespace rivet::playtest {
 namespace {
 
-/// By then every location has been raced in four times, and whatever is kept for a run has been made.
+/// By then each of the levels raced has been raced once, and whatever is kept for a run has been made.
 constexpr int kSettledAfter = 20;
 
 /// The tournament has levels of its own, and is left out.
 constexpr int kLocations[] = {1, 2, 3, 4, 6};
+/// Of each location. The first race of a level stores its ghost, some 50 KB that the preferences hold from then on, so
+/// the levels are as many as the races before the first figure.
+constexpr int kLevels[] = {1, 3, 5, 7};
 
 /// What the process holds in memory now, not at its peak.
 double residentMegabytes() {
@@ -33,7 +36,7 @@ void run(const Arguments& arguments, Report& report) {
   // As the game does.
   returnLargeBlocksWhenFreed();
   Session session(arguments.session);
-  // Every level before the last location's boss is open, and is raced in turn through the map.
+  // Every level before the last location's boss is open; a location after another is raced in, through the map.
   playScript(session, "given veteran\ngiven reached 6 9\ngiven coins 1000000\ngiven upgrades 5", "soak");
   Navigator navigator(session);
   session.start();
@@ -42,9 +45,9 @@ void run(const Arguments& arguments, Report& report) {
     navigator.returnToMap();
     // Each figure is taken on the map, after the race.
     for (int race = 1; race <= races; ++race) {
-      // A location after another, so that the first twenty have seen every one of them.
-      const int location = kLocations[std::size_t(race - 1) % std::size(kLocations)];
-      const int level = 1 + (race - 1) / int(std::size(kLocations)) % kBossLevel;
+      const auto round = std::size_t(race - 1);
+      const int location = kLocations[round % std::size(kLocations)];
+      const int level = kLevels[round / std::size(kLocations) % std::size(kLevels)];
       navigator.startRace(location, level);
       driveRace(session, Driver(Skill::Skilled));
       navigator.returnToMap();
