@@ -11,6 +11,8 @@
 #include "race/props/SpikeController.h"
 #include "race/props/Water.h"
 
+#include <fmt/core.h>
+
 namespace rivet {
 namespace {
 
