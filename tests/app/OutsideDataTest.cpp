@@ -160,6 +160,7 @@ void useStore(ProgressManager& store) {
 TEST_F(OutsideDataTest, StoredRecords) {
   playForAWhile();
   std::vector<std::string> saved;
+  saved.reserve(kRecordKeys.size());
   for (const std::string& key : kRecordKeys)
     saved.push_back(preferences().text(key));
   std::size_t round = 0;
@@ -214,6 +215,7 @@ TEST_F(OutsideDataTest, GhostRecords) {
 TEST_F(OutsideDataTest, CachedDocuments) {
   const std::vector<std::string> names = {"LevelData", "ShopPricesCar2", "CarSettings3", "CarStartValue_1"};
   std::vector<std::string> originals;
+  originals.reserve(names.size());
   for (const std::string& name : names)
     originals.push_back(readContent("config/" + name + ".xml"));
   ConfigSettings::instance().useCache = true;
