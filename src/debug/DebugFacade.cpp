@@ -8,6 +8,8 @@
 #include "engine/immediate/Immediate.h"
 #include "engine/input/Input.h"
 
+#include <fmt/core.h>
+
 namespace rivet::Velbrin::DebugModule {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "engine/storage/Dates.h"
 #include "map/ConfigFormap.h"
 
+#include <fmt/core.h>
+
 namespace rivet {
 
 VideoAllowance VideoAllowance::coins() {

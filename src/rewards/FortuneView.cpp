@@ -18,6 +18,8 @@
 #include "rewards/wheel/FortuneSector.h"
 #include "services/AnalyticsManager.h"
 
+#include <fmt/core.h>
+
 namespace rivet {
 namespace {
 

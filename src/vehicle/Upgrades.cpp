@@ -79,7 +79,7 @@ std::span<const int> upgradePrices(const ShopData& prices, UpgradeLine line) { r
 
 std::optional<int> nextUpgradePrice(const CarUpgrades& truck, const ShopData& prices, UpgradeLine line) {
   const auto byLevel = upgradePrices(prices, line);
-  const auto next = std::size_t(upgradeLevel(truck, line) + 1);
+  const auto next = std::size_t(upgradeLevel(truck, line)) + 1;
   return next < byLevel.size() ? std::optional(byLevel[next]) : std::nullopt;
 }
 

@@ -15,16 +15,26 @@ using ConfigTest = WorldTest;
 using SerializableClasses::GameData;
 using testing::HasSubstr;
 
-TEST_F(ConfigTest, ACachedCopyCountsOnlyWhenAskedForAndReadable) {
-  const auto locations = [] { return Config::Load<GameData>("LevelData").packs.size(); };
+TEST_F(ConfigTest, ACachedCopyCountsOnlyWhenAskedForReadableAndWhole) {
+  const auto target = [] { return Config::level(6, 13).target; };
+  const std::string builtIn = readContent("config/LevelData.xml");
+  const std::string lastTarget = fmt::format("<target>{}</target>", target());
   const std::filesystem::path copy = dataDir.path() / "LevelData.xml";
-  ASSERT_TRUE(writeFileWhole(copy, "<GameData><packs><PackData/></packs></GameData>"));
-  EXPECT_EQ(locations(), 6u);
+  std::string changed = builtIn;
+  changed.replace(changed.rfind(lastTarget), lastTarget.size(), "<target>4321</target>");
+  ASSERT_TRUE(writeFileWhole(copy, changed));
+  const int original = target();
+  EXPECT_NE(original, 4321);
   ConfigSettings::instance().useCache = true;
-  EXPECT_EQ(locations(), 1u);
-  ASSERT_TRUE(writeFileWhole(copy, "<GameData><pa"));
-  EXPECT_EQ(locations(), 6u);
-  EXPECT_THAT(takeWarnings(), HasSubstr("LevelData.xml:1:"));
+  EXPECT_EQ(target(), 4321);
+
+  for (const char* damaged : {"<GameData><pa", "<GameData><packs><PackData/></packs></GameData>"}) {
+    ASSERT_TRUE(writeFileWhole(copy, damaged));
+    EXPECT_EQ(target(), original) << damaged;
+  }
+  const std::string warnings = takeWarnings();
+  EXPECT_THAT(warnings, HasSubstr("LevelData.xml:1:"));
+  EXPECT_THAT(warnings, HasSubstr("LevelData.xml lacks entries"));
 }
 
 TEST_F(ConfigTest, AMissingOrWrongDocumentIsAnErrorThatNamesIt) {

@@ -25,6 +25,7 @@ protected:
   static std::vector<std::string> saveAndReadTexts() {
     ProgressManager::SaveAll();
     std::vector<std::string> texts;
+    texts.reserve(kKeys.size());
     for (const std::string& key : kKeys)
       texts.push_back(preferences().text(key));
     return texts;

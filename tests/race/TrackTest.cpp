@@ -47,10 +47,11 @@ TEST_F(TrackTest, MistakesAreReportedWithTheirLine) {
       {"{ flat = 20, put.Nitor = 3 }", "no prop 'Nitor'"},
       {"{ flat = 20, put.Nitro = { at = 3, amuont = 5 } }", "no parameter 'amuont'"},
       {"{ flat = 20, put.Nitro = { at = 3, only = 'easy' } }", "'only'"}};
-  for (const auto& [section, reason] : cases)
-    EXPECT_THAT([&] { furnish(section); },
-                testing::ThrowsMessage<ContentError>(
-                    testing::AllOf(testing::HasSubstr("test.toml:2"), testing::HasSubstr(std::string(reason)))));
+  for (const auto& [section, reason] : cases) {
+    const auto furnishIt = [&, &text = section] { furnish(text); };
+    EXPECT_THAT(furnishIt, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                               testing::HasSubstr("test.toml:2"), testing::HasSubstr(std::string(reason)))));
+  }
 }
 
 } // namespace

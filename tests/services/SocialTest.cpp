@@ -13,7 +13,7 @@ namespace {
 using SocialTest = ServiceTest;
 
 FBManager::Row addUser(const std::string& id, int score) {
-  const auto row = std::make_shared<FBUserScore>(
+  auto row = std::make_shared<FBUserScore>(
       *Json::parse(fmt::format(R"({{"user": {{"id": "{}", "name": "Kim"}}, "score": {}}})", id, score)));
   FBManager::AddToAppScores(row);
   return row;

@@ -65,7 +65,7 @@ int Output::finish() {
 void Output::saveLedger(const KeysByFile& files) const {
   std::string text;
   for (const auto& [name, key] : files)
-    text += key + '\t' + name + '\n';
+    text.append(key).append(1, '\t').append(name).append(1, '\n');
   writeFile(folder_ / kLedgerName, text);
 }
 

@@ -10,6 +10,20 @@ namespace rivet {
 
 using namespace SerializableClasses;
 
+namespace {
+
+/// The names of a record's elements, in order: two records of a type that match here have lists of the same lengths.
+std::string shapeOf(const XmlElement& element) {
+  std::string shape = element.name + '(';
+  for (const XmlElement& child : element.children)
+    shape += shapeOf(child);
+  return shape + ')';
+}
+
+template <class T> std::string shapeOf(const T& record) { return shapeOf(XmlElement::parse(XML::Serialize(record))); }
+
+} // namespace
+
 template <class T> T Config::Load(std::string_view name) {
   return ConfigSettings::instance().useCache ? LoadCached<T>(name) : LoadRelease<T>(name);
 }
@@ -18,7 +32,13 @@ template <class T> T Config::LoadCached(std::string_view name) {
   const std::filesystem::path file = cachedFile(name);
   if (const auto text = readFile(file)) {
     try {
-      return XML::Deserialize<T>(*text);
+      // The game indexes the lists by level and truck, so a copy is taken only if they are as long as the built-in's.
+      T cached = XML::Deserialize<T>(*text);
+      T builtIn = LoadRelease<T>(name);
+      if (shapeOf(cached) == shapeOf(builtIn))
+        return cached;
+      logWarning("{} lacks entries or has more; the built-in document is used", file.string());
+      return builtIn;
     } catch (const XmlError& error) {
       logWarning("{}:{}; the built-in document is used", file.string(), error.what());
     }

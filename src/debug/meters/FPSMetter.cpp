@@ -4,6 +4,8 @@
 #include "engine/core/PictureTime.h"
 #include "engine/immediate/Immediate.h"
 
+#include <fmt/core.h>
+
 namespace rivet::Velbrin::DebugModule::FPS {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "engine/immediate/Immediate.h"
 #include "engine/ui/Theme.h"
 
+#include <fmt/core.h>
+
 namespace rivet::Velbrin::DebugModule::FPS {
 namespace {
 

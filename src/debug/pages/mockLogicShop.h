@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "garage/shop/ShopWindowModel.h"
 
+#include <optional>
+
 namespace rivet {
 
 /// Opens the coins-and-fuel window without a screen behind it.

@@ -4,6 +4,7 @@
 #include "engine/immediate/Page.h"
 #include "engine/ui/Theme.h"
 
+#include <fmt/core.h>
 #include <imgui/imgui.h>
 
 namespace rivet::immediate {

@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 
+#include <utility>
+
 namespace rivet {
 
 Input::Input() { world().phase(Phase::Input).add(this, &Input::beginFrame); }

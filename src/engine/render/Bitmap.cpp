@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.h"
 
+#include <fmt/core.h>
+
 #include <SDL_image.h>
 
 namespace rivet {

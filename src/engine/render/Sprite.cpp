@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 
 #include <charconv>
+#include <map>
 #include <set>
 
 namespace rivet {

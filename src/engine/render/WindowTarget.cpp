@@ -4,7 +4,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
+#include <fmt/core.h>
+
 #include <SDL.h>
+
+#include <utility>
 
 namespace rivet {
 namespace {

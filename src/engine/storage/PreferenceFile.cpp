@@ -3,6 +3,10 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace rivet {
 
 namespace fs = std::filesystem;
@@ -11,6 +15,8 @@ namespace {
 
 /// How long a flush waits for another program that has the file open.
 constexpr int kBusyMilliseconds = 50;
+/// The log's length, in pages, at which it is copied into the file. It is SQLite's own default.
+constexpr int kCheckpointPages = 1000;
 
 std::string columnText(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -39,6 +45,69 @@ int bindValue(sqlite3_stmt* statement, int index, float value) { return sqlite3_
 void PreferenceFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 void PreferenceFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
+/// A checkpoint waits for the disk twice, which can take tens of milliseconds on a busy one. Left to SQLite it would
+/// run inside the commit that made the log long; here it runs on a connection and a thread of its own, started when
+/// first needed. Commits go on meanwhile, and a crash during one loses nothing, since the log stays valid until it is
+/// done.
+class PreferenceFile::Checkpointer {
+public:
+  explicit Checkpointer(fs::path path) : path_(std::move(path)) {}
+  ~Checkpointer() {
+    if (!thread_.joinable())
+      return;
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  /// Called by SQLite after each commit.
+  static int committed(void* self, sqlite3*, const char*, int pages) {
+    if (pages >= kCheckpointPages)
+      static_cast<Checkpointer*>(self)->ask();
+    return SQLITE_OK;
+  }
+
+private:
+  void ask() {
+    {
+      const std::scoped_lock lock(mutex_);
+      due_ = true;
+    }
+    if (!thread_.joinable())
+      thread_ = std::thread([this] { run(); });
+    wake_.notify_one();
+  }
+
+  void run() {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, Closer> closer(database);
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
+    // Until it has read the file, a connection does not know that it has a log.
+    sqlite3_exec(database, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    for (std::unique_lock lock(mutex_);;) {
+      wake_.wait(lock, [this] { return due_ || stopping_; });
+      if (stopping_)
+        return;
+      due_ = false;
+      lock.unlock();
+      // A failure leaves the log as it was, and the next long log asks again.
+      sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+  }
+
+  const fs::path path_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool due_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
 PreferenceFile::PreferenceFile(fs::path path) : path_(std::move(path)) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open(fs::absolute(path_).c_str(), &opened);
@@ -53,7 +122,11 @@ PreferenceFile::PreferenceFile(fs::path path) : path_(std::move(path)) {
           "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
   write_ = prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)");
   erase_ = prepare("DELETE FROM preferences WHERE key = ?1");
+  checkpointer_ = std::make_unique<Checkpointer>(fs::absolute(path_));
+  sqlite3_wal_hook(opened, &Checkpointer::committed, checkpointer_.get());
 }
+
+PreferenceFile::~PreferenceFile() = default;
 
 void PreferenceFile::verify() {
   const Statement verdict = prepare("PRAGMA integrity_check(1)");

@@ -16,6 +16,7 @@ public:
   };
 
   explicit PreferenceFile(std::filesystem::path path);
+  ~PreferenceFile();
 
   PreferenceValues readAll();
   /// Writes `keys` in one transaction; those that `values` lacks are deleted.
@@ -25,6 +26,8 @@ public:
   static std::filesystem::path moveAside(const std::filesystem::path& path);
 
 private:
+  class Checkpointer;
+
   struct Closer {
     void operator()(sqlite3* database) const;
     void operator()(sqlite3_stmt* statement) const;
@@ -42,6 +45,8 @@ private:
   std::unique_ptr<sqlite3, Closer> database_;
   Statement write_;
   Statement erase_;
+  /// Copies the log into the file on a thread of its own, so that no flush waits for the disk.
+  std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 } // namespace rivet

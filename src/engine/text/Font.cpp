@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace rivet {
 namespace {
 

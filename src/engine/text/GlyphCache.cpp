@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/text/Font.h"
 
+#include <utility>
+
 namespace rivet {
 namespace {
 

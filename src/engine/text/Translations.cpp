@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+#include <utility>
+
 namespace rivet {
 namespace {
 

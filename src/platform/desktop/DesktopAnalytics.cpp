@@ -6,6 +6,7 @@
 #include "platform/Analytics.h"
 
 #include <fstream>
+#include <utility>
 
 namespace rivet::platform {
 namespace {

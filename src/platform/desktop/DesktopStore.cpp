@@ -4,6 +4,8 @@
 #include "platform/Store.h"
 #include "platform/desktop/Screens.h"
 
+#include <map>
+
 namespace rivet::platform {
 namespace {
 

@@ -75,7 +75,7 @@ void ParallaxSystem::Create() {
 }
 
 std::string ParallaxSystem::pictureFor(char digit) const {
-  const std::string name = fmt::format("world_{}_{}", location, digit);
+  std::string name = fmt::format("world_{}_{}", location, digit);
   const int level = progress().levels().active_level;
   if (location != kNecropolis || digit != '3' || level > kBossLevel)
     return name;

@@ -9,6 +9,8 @@
 #include "rewards/daily/DailyBonusView.h"
 #include "rewards/layout/RewardKit.h"
 
+#include <fmt/core.h>
+
 namespace rivet {
 namespace {
 

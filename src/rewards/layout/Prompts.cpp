@@ -8,6 +8,8 @@
 #include "rewards/layout/RewardKit.h"
 #include "rewards/prompts/RateUsDoubleWindow.h"
 
+#include <fmt/core.h>
+
 namespace rivet {
 namespace {
 

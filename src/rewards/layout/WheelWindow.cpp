@@ -11,6 +11,8 @@
 #include "rewards/layout/RewardKit.h"
 #include "rewards/wheel/FortuneSector.h"
 
+#include <fmt/core.h>
+
 namespace rivet {
 namespace {
 

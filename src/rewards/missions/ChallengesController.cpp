@@ -9,7 +9,7 @@ namespace {
 
 using missions::Period;
 using missions::Reward;
-using enum missions::Type;
+using enum missions::Record::MissionType;
 
 constexpr int kRewardCount = 3;
 

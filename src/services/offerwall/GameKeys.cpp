@@ -2,6 +2,8 @@
 
 #include "platform/ServiceSettings.h"
 
+#include <algorithm>
+
 namespace rivet {
 namespace {
 

@@ -34,7 +34,7 @@ TruckLook::Struts readStruts(const DataNode& node) {
 }
 
 std::vector<Vec2> readCollider(const DataNode& file) {
-  const auto points = file.list<Vec2>("collider");
+  auto points = file.list<Vec2>("collider");
   const std::size_t count = points.size();
   if (count < 3 || count > kMaxColliderPoints)
     file["collider"].fail(fmt::format("a collider has 3 to {} points", kMaxColliderPoints));

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <thread>
 
 namespace rivet {
 namespace {
@@ -97,6 +98,22 @@ TEST_F(PreferencesTest, AFailedFlushKeepsItsChangesForTheNext) {
   EXPECT_TRUE(preferences().flush());
   killAndRestart();
   EXPECT_EQ(preferences().integer("coins"), 5);
+}
+
+TEST_F(PreferencesTest, ALongLogIsCopiedIntoTheFileWhileTheGameGoesOn) {
+  preferences().setText("small", "x");
+  preferences().flush();
+  const auto before = std::filesystem::file_size(file);
+  preferences().setText("large", std::string(8 << 20, 'x'));
+  ASSERT_TRUE(preferences().flush());
+  for (int waited = 0; std::filesystem::file_size(file) < (8u << 20) && waited < 200; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_GT(std::filesystem::file_size(file), before + (8u << 20));
+  preferences().setText("small", "y");
+  EXPECT_TRUE(preferences().flush());
+  killAndRestart();
+  EXPECT_EQ(preferences().text("large").size(), 8u << 20);
+  EXPECT_EQ(preferences().text("small"), "y");
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_F(EffectsTest, ParticlesThatIgnoreThePauseKeepToRealTimeAtAnySpeed) {
 }
 
 TEST_F(EffectsTest, AnObstacleLosesWholePointsAndOneWithoutHealthIsIndestructible) {
-  const auto hit = [this](int health, float speed) {
+  const auto hit = [](int health, float speed) {
     const auto build = [health](Object& object) { object.add<ObjectActor>().Health = health; };
     ObjectActor& actor = *scenes().main().addChild("obstacle", build).get<ObjectActor>();
     actor.explosion = Pool::Explosion::expl1;

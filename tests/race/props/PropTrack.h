@@ -11,6 +11,8 @@
 #include "vehicle/Car2DAIController.h"
 #include "vehicle/Car2DController.h"
 
+#include <fmt/core.h>
+
 namespace rivet {
 
 /// A real race over a few section, with nobody at the keys.

@@ -11,6 +11,8 @@
 #include "race/props/SpikeController.h"
 #include "race/props/Water.h"
 
+#include <fmt/core.h>
+
 namespace rivet {
 namespace {
 
@@ -87,9 +89,9 @@ TEST_F(PropTrack, WhatWaitsForATruckMovesOnlyWhenOneComes) {
     const Object& moving = part(name);
     const float before = measure(moving);
     float early = 0, change = 0;
-    const Run run = drive([&] {
+    const Run run = drive([&, &gauge = measure] {
       float& most = race().car->position().x < origin - 30 ? early : change;
-      most = std::max(most, measure(moving) - before);
+      most = std::max(most, gauge(moving) - before);
     });
     EXPECT_TRUE(run.finished) << section;
     EXPECT_LT(early, 0.04f) << section;

@@ -10,6 +10,8 @@
 #include "vehicle/examples/SpeedTestExample.h"
 #include "vehicle/rockets/RocketScript.h"
 
+#include <fmt/core.h>
+
 namespace rivet {
 namespace {
 

@@ -47,6 +47,7 @@ PageLayout packPage(std::vector<stbrp_rect> rects, Rect shared, int width, int h
 
 std::vector<PageLayout> packPages(const std::map<int, Rect>& sizes, Rect shared, int largestSide) {
   std::vector<stbrp_rect> waiting;
+  waiting.reserve(sizes.size());
   for (const auto& [id, size] : sizes)
     waiting.push_back(request(id, size));
 

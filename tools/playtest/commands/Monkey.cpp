@@ -4,6 +4,8 @@
 #include "playtest/Command.h"
 #include "playtest/Screen.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <iostream>
 #include <set>

@@ -121,7 +121,7 @@ std::string registerTrack(int stretches) {
   std::string text;
   for (int i = 0; i < stretches; ++i)
     text += kBusyStretch;
-  const std::string name = "bench" + std::to_string(stretches);
+  std::string name = "bench" + std::to_string(stretches);
   registerScene(name, [=](Object& scene) {
     buildRaceScene(scene, Track::read(DataNode::parse(text, name)), Location::load(kPlan.location));
     scene.addChild("Crowd").add<Crowd>();

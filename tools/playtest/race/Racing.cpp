@@ -9,6 +9,8 @@
 #include "race/RaceManager.h"
 #include "vehicle/Upgrades.h"
 
+#include <fmt/core.h>
+
 namespace rivet::playtest {
 namespace {
 

@@ -126,7 +126,7 @@ void missions(Words& words) {
 /// Today's challenges as the challenges screen draws them, priced for the active location: the first is paid, the
 /// second is ready to be, and the third has begun.
 void challenges(Words&) {
-  using enum missions::Type;
+  using enum missions::Record::MissionType;
   using missions::Period;
   using missions::Reward;
   ProgressManager::Settings& settings = progress().settings();

@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace rivet::platform {
 namespace {
 
@@ -49,7 +51,7 @@ void showAchievementsScreen(std::span<const Award> achievements) {
         progressBar(summary, "progress", right({0, 0}, {430, 28}), kGold).fillAmount = float(won) / float(all.size());
 
         Object& well = panel(frame.body, "well", stretch(0, 58, 0, 0), "ui_panel_inset");
-        const auto rows = float((all.size() + 1) / 2);
+        const float rows = std::ceil(float(all.size()) / 2);
         ScrollView& list = scrollArea(well, "list", stretch(6), Axis::Vertical, rows * (kCardSize.y + kCardGap));
         Object& cards = grid(*list.content, "cards", stretch(), 2, Vec2(kCardGap));
         for (const Award& achievement : all)
