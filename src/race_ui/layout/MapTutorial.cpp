@@ -61,8 +61,11 @@ void buildMapTutorial(Object& root, MapUIView& frame, std::vector<Handle<Object>
   standing(cell, "face", "map_cell_open");
   label(cell, "number", centre({0, 1}, {72, 44}), verbatim("2"), kNumber.sized(36));
   // It has a face of its own, because the shop covers the garage when the armour was too dear.
+  // Its caption is laid out as the kit lays the garage's RACE button, flag and all, so the two look alike.
   Object& race = image(tutorial._btnRace->object(), "face", stretch(14), "ui_button_green").object();
-  label(race, "label", stretch(14, 8, 14, 16), "RACE", kHeading.sized(38));
+  Object& caption = row(race, "caption", stretch(14, 12, 14, 20), 8);
+  image(caption, "icon", sized({60, 60}), "icon_flag");
+  label(caption, "label", stretch(68, 0, 0, 0), "RACE", kHeading.sized(38)).hugsText = true;
   // Lit copies of the frame's counters, so that the gift and its spending are seen.
   tutorial._txtCoin = buildCoinCounter(layer, "_txtCoin");
   tutorial._txtFuel = buildFuelCounter(layer, "_txtFuel");
