@@ -1,6 +1,7 @@
 #include "RaceInterfaceTest.h"
 
 #include "engine/text/Translations.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
@@ -8,6 +9,8 @@
 #include "race_ui/display/NumberCarPosition.h"
 #include "race_ui/windows/ReviveControllerForUI.h"
 #include "vehicle/Car2DAIController.h"
+
+#include <map>
 
 namespace rivet {
 namespace {
@@ -73,6 +76,32 @@ TEST_F(Display, AWreckedRivalIsMarkedOnTheBar) {
   bar.CarsList.front().aicont->SetDamage(100);
   play("until visible ObjDead 1");
   EXPECT_EQ(std::ssize(bar.ThumbsList), race().totalCars - 2);
+}
+
+TEST_F(Display, PlacesInABunchStackUpwardsFromTheLast) {
+  open();
+  go();
+  std::vector<Object*> bunch;
+  for (Object* entry : race().carTransforms)
+    if (entry != race().finish)
+      bunch.push_back(entry);
+  ASSERT_GE(std::ssize(bunch), 3);
+  const Vec2 spot = race().car->position();
+  for (int frame = 0; frame < 60; ++frame) {
+    for (std::size_t i = 0; i < bunch.size(); ++i)
+      bunch[i]->setPosition(spot + Vec2{0.3f * float(i), 0});
+    session.frame();
+  }
+  std::map<std::string, Vec2> labels;
+  for (const NumberCarPosition* each : view().object().findAllInChildren<NumberCarPosition>())
+    if (const std::string text = each->object().get<ui::Label>()->text(); !text.empty())
+      labels[text] = ui::screenPosition(each->object());
+  ASSERT_EQ(std::ssize(labels), std::ssize(bunch));
+  for (int place = 1; place < std::ssize(bunch); ++place) {
+    const Vec2 ahead = labels.at(NumberCarPosition::placeText(place));
+    const Vec2 behind = labels.at(NumberCarPosition::placeText(place + 1));
+    EXPECT_GT(ahead.y - behind.y, 30) << place;
+  }
 }
 
 TEST_F(Display, TheAimMarkerShowsOnlyWhileThereIsARocketToFire) {

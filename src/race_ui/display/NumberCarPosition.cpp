@@ -7,6 +7,10 @@
 #include "engine/ui/Theme.h"
 #include "race/RaceManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace rivet {
 namespace {
 
@@ -15,6 +19,8 @@ constexpr Vec2 kAboveRoof{0, 3.5f};
 constexpr Vec2 kOffset{25, 25};
 /// From the top of the screen to the lowest label centre that clears the counters and gauges there.
 constexpr float kBelowTheBars = 172;
+/// Two labels closer than this, in layout units, would run into each other.
+constexpr Vec2 kFootprint{64, 34};
 /// The share of the way that a step makes up in a second. It takes two steps a frame.
 constexpr float kFollowRate = 6;
 
@@ -37,6 +43,7 @@ void NumberCarPosition::onLateUpdate() {
     placed_ = false;
     return;
   }
+  index_ = index;
   texts->setText(placeText(index));
   texts->setColor(target == race->car ? ui::kGold : kWhite);
   TargetDirect(camera->worldToScreen(target->position() + kAboveRoof));
@@ -45,12 +52,34 @@ void NumberCarPosition::onLateUpdate() {
 void NumberCarPosition::TargetDirect(Vec2 pixel) {
   buf = ui::fromPixel(pixel) + kOffset;
   // A truck high in the air keeps its label in view under the bars, not behind them.
-  buf.y = std::min(buf.y, ui::screenSize().y / 2 - kBelowTheBars);
+  const float highest = ui::screenSize().y / 2 - kBelowTheBars;
+  buf.y = std::min(buf.y, highest);
+  // In a bunch, a label that would be pushed behind the bars keeps its place and is overlapped instead.
+  if (const Vec2 clear = clearOfThoseBehind(buf); clear.y <= highest)
+    buf = clear;
   // A label that has just appeared must not fly in from where it was.
   if (!std::exchange(placed_, true))
     ui::setScreenPosition(object(), buf);
   Anim();
   Anim();
+}
+
+Vec2 NumberCarPosition::clearOfThoseBehind(Vec2 spot) const {
+  const Object* parent = object().parent();
+  if (!parent)
+    return spot;
+  // The trucks behind keep their labels where they are; this one climbs over each that it would run into, so that in
+  // a bunch the places read upwards from the last.
+  std::vector<Vec2> behind;
+  for (const auto& sibling : parent->children())
+    if (const auto* other = sibling->get<NumberCarPosition>();
+        other && other != this && other->placed_ && other->index_ > index_)
+      behind.push_back(other->buf);
+  std::ranges::sort(behind, [](Vec2 a, Vec2 b) { return a.y < b.y; });
+  for (const Vec2 other : behind)
+    if (std::abs(spot.x - other.x) < kFootprint.x && std::abs(spot.y - other.y) < kFootprint.y)
+      spot.y = other.y + kFootprint.y;
+  return spot;
 }
 
 void NumberCarPosition::Anim() {

@@ -19,11 +19,15 @@ private:
   void onStart() override;
   void onLateUpdate() override;
   void Anim();
+  /// `spot`, raised above the labels of trucks behind that it would overlap.
+  Vec2 clearOfThoseBehind(Vec2 spot) const;
 
   Handle<ui::Label> texts;
   /// Where it is heading, in the screen's layout units.
   Vec2 buf{};
   bool placed_ = false;
+  /// The place in the ranking, as the race gives it.
+  int index_ = -1;
 };
 
 } // namespace rivet
