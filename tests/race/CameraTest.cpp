@@ -6,6 +6,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/ScrollingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/terrain/Terrain.h"
 #include "race/ObjectsActivator.h"
 #include "race/backdrop/CollorForParallax.h"
 #include "race/backdrop/ParallaxSystem.h"
@@ -94,6 +95,31 @@ TEST_F(RaceCameraTest, TheBackdropCoversEveryViewOfEveryLocation) {
       camera.size = 7 + step / 12;
       lookAt(camera.object().position().x + (step < 40 ? 13 : -13));
       ASSERT_EQ(std::ranges::count(takePicture().pixels, Pixel::from(kHole)), 0) << location << " at " << step;
+    }
+    findComponent<ParallaxSystem>()->object().destroy();
+    runFrames();
+  }
+}
+
+/// Over a plateau in the middle of the view, the bands leave a hole where the ground would be, and only there.
+TEST_F(RaceCameraTest, TheBackdropIsNotPaintedBehindTheGround) {
+  constexpr Color kHole{1, 0, 1, 1};
+  camera.clearColor = kHole;
+  addObject("ground").add<Terrain>(GroundLine({{-100, -3}, {-6, -3}, {-5.5f, 2}, {5.5f, 2}, {6, -3}, {100, -3}}));
+  const auto rowOf = [](float height) { return int((5 - height) * 10); };
+  for (int location = 1; location <= kLocationCount; ++location) {
+    progress().levels().active_pack = location;
+    ParallaxSystem::Create(camera.object(), location);
+    lookAt(0, 2);
+    const Bitmap picture = takePicture();
+    for (int row = 0; row < rowOf(-2.8f); ++row) {
+      const bool behindPlateau = row > rowOf(1.5f) && row < rowOf(-1);
+      for (const int column : {10, 190}) {
+        ASSERT_NE(picture.at(column, row), Pixel::from(kHole)) << location << " at " << column << ", " << row;
+      }
+      if (row < rowOf(2.2f) || behindPlateau) {
+        ASSERT_EQ(picture.at(100, row) == Pixel::from(kHole), behindPlateau) << location << " at row " << row;
+      }
     }
     findComponent<ParallaxSystem>()->object().destroy();
     runFrames();

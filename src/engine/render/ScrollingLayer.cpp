@@ -4,6 +4,12 @@
 #include "engine/render/Outline.h"
 
 namespace rivet {
+namespace {
+
+/// Steps across the view at which a plain band follows what hides it.
+constexpr int kPlainSteps = 16;
+
+} // namespace
 
 void ScrollingLayer::setTint(Color top, Color bottom) {
   topLeft = topRight = top;
@@ -14,6 +20,23 @@ Rect ScrollingLayer::bounds() const {
   constexpr float kEndless = std::numeric_limits<float>::max();
   const Rect band = toWorld(sprite ? sprite->visibleArea() : Rect{{}, {0, height}});
   return {{-kEndless, band.min.y}, {kEndless, band.max.y}};
+}
+
+/// How far down the band (0 at its top, 1 at its foot) it shows at `steps` + 1 even places from `left` to `right`.
+/// Each place takes the lowest height that hides the band on either side of it, so that the straight edge between
+/// two places stays hidden.
+std::vector<float> ScrollingLayer::shownDepths(float left, float right, int steps) const {
+  const Rect band = bounds();
+  std::vector<float> depths(std::size_t(steps) + 1, 1.0f);
+  if (!hiddenBelow)
+    return depths;
+  const float step = (right - left) / float(steps);
+  for (int place = 0; place <= steps; ++place) {
+    const float from = left + step * float(std::max(place - 1, 0));
+    const float to = left + step * float(std::min(place + 1, steps));
+    depths[std::size_t(place)] = std::clamp(inverseLerp(band.max.y, band.min.y, hiddenBelow(from, to)), 0.0f, 1.0f);
+  }
+  return depths;
 }
 
 void ScrollingLayer::draw(Batcher& batcher, const View& view) const {
@@ -27,12 +50,30 @@ void ScrollingLayer::draw(Batcher& batcher, const View& view) const {
   if (!sprite) {
     const float left = view.area.min.x;
     const float right = view.area.max.x;
-    return batcher.quad(nullptr, {vertex(left, 0), vertex(right, 0), vertex(right, 1), vertex(left, 1)});
+    const std::vector<float> depths = shownDepths(left, right, kPlainSteps);
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    for (int place = 0; place <= kPlainSteps; ++place) {
+      const float x = std::lerp(left, right, float(place) / kPlainSteps);
+      vertices.push_back(vertex(x, 0));
+      vertices.push_back(vertex(x, depths[std::size_t(place)]));
+      if (const int top = 2 * place; place > 0)
+        indices.insert(indices.end(), {top - 2, top, top + 1, top - 2, top + 1, top - 1});
+    }
+    return batcher.triangles(nullptr, vertices, indices);
   }
+  const std::vector<Sprite::Rib> whole =
+      sprite->outline.empty() ? std::vector<Sprite::Rib>{{0, 1}, {0, 1}} : sprite->outline;
+  std::vector<Sprite::Rib> ribs = whole;
   const float width = sprite->size().x * object().pose().scale.x;
   const float anchor = object().position().x - (offset + 0.5f) * width;
-  for (float n = std::floor((view.area.min.x - anchor) / width); anchor + n * width < view.area.max.x; ++n)
-    drawOutline(batcher, *sprite, [&](Vec2 share) { return vertex(anchor + (n + share.x) * width, share.y); });
+  for (float n = std::floor((view.area.min.x - anchor) / width); anchor + n * width < view.area.max.x; ++n) {
+    const float left = anchor + n * width;
+    const std::vector<float> depths = shownDepths(left, left + width, int(whole.size()) - 1);
+    for (std::size_t rib = 0; rib < whole.size(); ++rib)
+      ribs[rib].bottom = std::clamp(depths[rib], whole[rib].top, whole[rib].bottom);
+    drawOutline(batcher, *sprite, ribs, [&](Vec2 share) { return vertex(left + share.x * width, share.y); });
+  }
 }
 
 } // namespace rivet

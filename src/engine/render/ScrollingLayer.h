@@ -2,6 +2,9 @@
 
 #include "engine/render/Renderer.h"
 
+#include <functional>
+#include <vector>
+
 namespace rivet {
 
 struct Sprite;
@@ -16,11 +19,17 @@ public:
   /// How far it has scrolled to the left, in widths of the sprite.
   float offset = 0;
   Color topLeft, topRight, bottomLeft, bottomRight;
+  /// Where set, the height in the world below which something in front hides the band between two x: the band is
+  /// not painted there.
+  std::function<float(float fromX, float toX)> hiddenBelow;
 
   void setTint(Color top, Color bottom);
 
   Rect bounds() const override;
   void draw(Batcher& batcher, const View& view) const override;
+
+private:
+  std::vector<float> shownDepths(float left, float right, int steps) const;
 };
 
 } // namespace rivet

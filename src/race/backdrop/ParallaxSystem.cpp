@@ -70,6 +70,7 @@ void ParallaxSystem::Create() {
     sky_.back().picture->setLocalScale(piece.scale);
   }
   Resize();
+  hideBehindGround();
   addDecoration();
   applyColors();
 }
@@ -140,6 +141,19 @@ void ParallaxSystem::spareCoveredPart() {
   const Rect view = mainCamera->view();
   if (terrain_)
     mainCamera->coveredBelow = terrain_->line.boundsBetween(view.min.x - kShakeMargin, view.max.x + kShakeMargin).min.y;
+}
+
+/// The bands are not painted where the ground in front of them is solid.
+void ParallaxSystem::hideBehindGround() {
+  /// Keeps the edge of the ground's own picture clear of the bands' cut.
+  constexpr float kSeam = 0.1f;
+  const auto ground = [this](float fromX, float toX) {
+    return terrain_ ? terrain_->line.boundsBetween(fromX, toX).min.y - kSeam : std::numeric_limits<float>::lowest();
+  };
+  gradient->hiddenBelow = ground;
+  plain->hiddenBelow = ground;
+  for (const ParallaxPart& part : ParallaxParts)
+    part.Parallax->hiddenBelow = ground;
 }
 
 void ParallaxSystem::UpdateOffset(bool dirBool) {

@@ -65,6 +65,7 @@ private:
   void moveDecoration();
   void moveSky();
   void spareCoveredPart();
+  void hideBehindGround();
 
   Handle<Terrain> terrain_;
   std::vector<Hanging> sky_;
