@@ -25,13 +25,14 @@ std::string levelLabel(int location, int level) {
 std::string activeLevelLabel() { return levelLabel(progress().levels().active_pack, progress().levels().active_level); }
 
 std::string locationNameKey(int location) {
-  constexpr std::array<const char*, kLocationCount> kKeys{"EGYPT",        "POMPEI",  "ANTARCTICA",
-                                                          "TRANSYLVANIA", "NEMESIS", "NECROPOLIS"};
+  constexpr std::array kKeys{"EGYPT", "POMPEI", "ANTARCTICA", "TRANSYLVANIA", "NEMESIS", "NECROPOLIS"};
+  static_assert(kKeys.size() == kLocationCount, "a name for each location");
   return kKeys.at(std::size_t(location - 1));
 }
 
 std::string truckNameKey(int truck) {
-  constexpr std::array<const char*, kTruckCount> kKeys{"MONSTRO", "PREDATOR", "ALIEN", "DRAGON", "DEFENDER", "RHINO"};
+  constexpr std::array kKeys{"MONSTRO", "PREDATOR", "ALIEN", "DRAGON", "DEFENDER", "RHINO"};
+  static_assert(kKeys.size() == kTruckCount, "a name for each truck");
   return kKeys.at(std::size_t(truck));
 }
 
