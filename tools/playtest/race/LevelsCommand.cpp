@@ -113,7 +113,7 @@ const Command
              {"--level", "Only this level of each location"},
              {"--seeds", "Race each level with this many seeds"},
              {"--retries", "Further races for a first place or a mission that is still open; 3 for the skilled"},
-             {"--truck", "0 to 5; by default the one that each level is meant for"},
+             {"--truck", fmt::format("0 to {}; by default the one that each level is meant for", kTruckCount - 1)},
              {"--upgrades", "The level of every upgrade line, 0 to 5, or to 6 for ALIEN and DRAGON"},
              {"--aim", "Of the first races: place (the default) or mission"},
              {"--driver", "skilled (the default) or idle"}},

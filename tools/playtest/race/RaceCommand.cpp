@@ -31,15 +31,16 @@ void run(const Arguments& arguments, Report& report) {
   session.quit();
 }
 
-const Command command("race", "Drives one race",
-                      {{"LOCATION", "1 to 6"},
-                       {"LEVEL", "1 to 13"},
-                       {"--truck", "0 to 5; by default the one that the level is meant for"},
-                       {"--upgrades", "The level of every upgrade line, 0 to 5, or to 6 for ALIEN and DRAGON"},
-                       {"--driver", "skilled (the default) or idle"},
-                       {"--aim", "place (the default) or mission"},
-                       {"--shots", "A folder for a picture every two seconds"}},
-                      run);
+const Command
+    command("race", "Drives one race",
+            {{"LOCATION", "1 to 6"},
+             {"LEVEL", "1 to 13"},
+             {"--truck", fmt::format("0 to {}; by default the one that the level is meant for", kTruckCount - 1)},
+             {"--upgrades", "The level of every upgrade line, 0 to 5, or to 6 for ALIEN and DRAGON"},
+             {"--driver", "skilled (the default) or idle"},
+             {"--aim", "place (the default) or mission"},
+             {"--shots", "A folder for a picture every two seconds"}},
+            run);
 
 } // namespace
 } // namespace rivet::playtest
