@@ -2,13 +2,42 @@
 
 #include "app/ProgressManager.h"
 #include "app/Utilities.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "race/RaceManager.h"
+#include "vehicle/Car2DController.h"
+
+#include <optional>
 
 namespace rivet {
 namespace {
 
 constexpr float kTiltHintSeconds = 2.5f;
+/// Between the card and the edge of the screen, the truck or the lit buttons.
+constexpr float kCardMargin = 10;
+
+/// The player's body and wheels, in layout units.
+std::optional<Rect> truckOnScreen() {
+  Car2DController* truck = Car2DController::racing();
+  const Camera* camera = Camera::main();
+  if (!truck || !camera)
+    return {};
+  Rect world = Rect::around(truck->object().position(), {});
+  for (Object* part : truck->BodyObjects())
+    world = world.united(boundsOfTree(*part));
+  for (Object* wheel : truck->WheelsTransforms())
+    world = world.united(boundsOfTree(*wheel));
+  const Vec2 a = ui::fromPixel(camera->worldToScreen(world.min));
+  const Vec2 b = ui::fromPixel(camera->worldToScreen(world.max));
+  return Rect{glm::min(a, b), glm::max(a, b)};
+}
+
+float overlapArea(const Rect& a, const Rect& b) {
+  const Vec2 both = glm::max(a.intersected(b).size(), Vec2(0));
+  return both.x * both.y;
+}
 
 } // namespace
 
@@ -40,6 +69,7 @@ void TutorialInterface::ShowTutorial(TutorialType type) {
   } else if (progress().settings().isTilt) {
     imageTilt->setActive(true);
     textTilt->setActive(true);
+    placeClearOfTheTruck(*textTilt);
     start(HideTutorialForSeconds(kTiltHintSeconds));
   } else {
     ask(*textBalance, controlButtons);
@@ -55,6 +85,24 @@ void TutorialInterface::ask(Object& text, const Groups& groups) {
       buttons.push_back(button);
     }
   }
+  placeClearOfTheTruck(text);
+}
+
+void TutorialInterface::placeClearOfTheTruck(Object& card) const {
+  const Vec2 half = ui::screenSize() / 2.0f;
+  const Vec2 size = ui::spotOf(card).size;
+  // The buttons that answer the hint, with the keys above them, stay uncovered.
+  float floor = -half.y;
+  for (const ui::Button* button : buttons)
+    if (button->object().live())
+      for (const Object* part : {&button->object(), button->object().child("key")})
+        if (part)
+          floor = std::max(floor, ui::spotOf(*part).bounds().max.y);
+  const Rect high = Rect::around({0, half.y - kCardMargin - size.y / 2}, size);
+  const Rect low = Rect::around({0, floor + kCardMargin + size.y / 2}, size);
+  const std::optional<Rect> truck = truckOnScreen();
+  const bool goLow = truck && low.max.y <= high.max.y && overlapArea(low, *truck) < overlapArea(high, *truck);
+  ui::setScreenPosition(card, (goLow ? low : high).centre());
 }
 
 void TutorialInterface::AddPressEventOnTrigger(ui::Button& trigger, float t) { start(AddDelayedTrigger(trigger, t)); }

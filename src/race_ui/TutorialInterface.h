@@ -34,6 +34,8 @@ public:
 private:
   void onStart() override;
   void ask(Object& text, const Groups& groups);
+  /// Puts the hint's card at the top of the screen, or down above the lit buttons when the truck is up there.
+  void placeClearOfTheTruck(Object& card) const;
 
   /// Those of the hint that is up.
   std::vector<Handle<ui::Button>> buttons;

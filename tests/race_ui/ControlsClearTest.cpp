@@ -3,7 +3,6 @@
 #include "app/GameManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/ui/Inspection.h"
 #include "playtest/race/Racing.h"
@@ -24,29 +23,6 @@ protected:
       if (widget.object->name == "face" && widget.object->parent()->get<IGUIControllsButton>())
         faces.push_back(widget.pixels);
     return faces;
-  }
-
-  static Rect onScreen(const Rect& world) {
-    const Camera& camera = *Camera::main();
-    const Vec2 a = camera.worldToScreen(world.min), b = camera.worldToScreen(world.max);
-    return {glm::min(a, b), glm::max(a, b)};
-  }
-
-  /// Fired rockets wait in the truck's store, and fly from there.
-  static bool firedRocket(const Object& object) {
-    for (const Object* each = &object; each != race().car; each = each->parent())
-      if (each->name == "Storage")
-        return true;
-    return false;
-  }
-
-  /// The truck's body and wheels, without its smoke, flames and rockets.
-  static Rect truckOnScreen() {
-    Rect box = Rect::around(race().car->position(), {});
-    for (const SpriteRenderer* sprite : race().car->findAllInChildren<SpriteRenderer>())
-      if (sprite->object().live() && sprite->enabled() && !firedRocket(sprite->object()))
-        box = box.united(sprite->bounds());
-    return onScreen(box);
   }
 
   /// The frames in which something was hidden under a button, and the first of them.

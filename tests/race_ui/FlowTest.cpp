@@ -2,7 +2,10 @@
 
 #include "app/Audio.h"
 #include "app/GameEnergyLogic.h"
+#include "engine/core/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "race/LevelBooster.h"
+#include "race_ui/TutorialInterface.h"
 
 namespace rivet {
 namespace {
@@ -68,6 +71,23 @@ TEST_F(Flow, TheTiltHintGoesByItself) {
   play("race 1 1\ndrive idle hint\nexpect visible imageTilt\nwait 2\nexpect visible textTilt\nuntil hidden textTilt "
        "0.6");
   EXPECT_EQ(world().time.scale, 1);
+}
+
+TEST_F(Flow, TheHintsLeaveTheTruckAndTheirButtonsInView) {
+  using Card = Handle<Object> TutorialInterface::*;
+  play("given controls left\nrace 1 1");
+  for (const auto& [answer, card] : {std::pair<const char*, Card>{"hintLeft", &TutorialInterface::textBalance},
+                                     {"hintTurbo", &TutorialInterface::textNitro},
+                                     {"hintRocket", &TutorialInterface::textRocket}}) {
+    play(fmt::format("drive idle hint\nexpect visible {}/key\nwait 0.5", answer));
+    const TutorialInterface& tutorial = *findComponent<TutorialInterface>();
+    const Object& key = *tutorial.LeftHandControlls->findObject(
+        [&](Object& part) { return part.name == "key" && part.live() && part.parent()->name == answer; });
+    const Rect shown = ui::toPixels(ui::spotOf(*(tutorial.*card)).bounds());
+    EXPECT_FALSE(shown.overlaps(truckOnScreen())) << answer;
+    EXPECT_FALSE(shown.overlaps(ui::toPixels(ui::spotOf(key).bounds()))) << answer;
+    play(fmt::format("tap {}", answer));
+  }
 }
 
 TEST_F(Flow, TheRocketHintEndsTheTutorialForGood) {

@@ -2,6 +2,8 @@
 
 #include "app/ProgressManager.h"
 #include "app/config/Config.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "race/RaceManager.h"
 #include "race_ui/InterfaceModel.h"
 #include "race_ui/InterfaceView.h"
@@ -35,6 +37,30 @@ protected:
   }
 
   void go() { play("press ToDoResume\nuntil state Race\nwait 0.1"); }
+
+  /// In pixels.
+  static Rect onScreen(const Rect& world) {
+    const Camera& camera = *Camera::main();
+    const Vec2 a = camera.worldToScreen(world.min), b = camera.worldToScreen(world.max);
+    return {glm::min(a, b), glm::max(a, b)};
+  }
+
+  /// Fired rockets wait in the truck's store, and fly from there.
+  static bool firedRocket(const Object& object) {
+    for (const Object* each = &object; each != race().car; each = each->parent())
+      if (each->name == "Storage")
+        return true;
+    return false;
+  }
+
+  /// The truck's body and wheels, without its smoke, flames and rockets, in pixels.
+  static Rect truckOnScreen() {
+    Rect box = Rect::around(race().car->position(), {});
+    for (const SpriteRenderer* sprite : race().car->findAllInChildren<SpriteRenderer>())
+      if (sprite->object().live() && sprite->enabled() && !firedRocket(sprite->object()))
+        box = box.united(sprite->bounds());
+    return onScreen(box);
+  }
 
   /// Crosses the line first, without the drive there.
   void finish() {

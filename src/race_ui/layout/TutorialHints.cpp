@@ -10,11 +10,11 @@ using namespace ui;
 
 constexpr Vec2 kKeycap{124, 52};
 
-/// A card with a heading and a text to the right of the picture's place, high enough to leave the trucks in view.
+/// A card with a heading and a text to the right of the picture's place. The tutorial moves it clear of the truck.
 Object& addCard(Object& parent, std::string name, const Words& heading, const Words& text) {
-  Object& card = popIn(hidden(panel(parent, std::move(name), centre({0, 105}, {820, 280}))));
-  label(card, "heading", topRight({40, 36}, {440, 52}), heading, kTitle.coloured(kGold).left());
-  label(card, "text", bottomRight({40, 36}, {440, 150}), text, kBody.sized(31).left());
+  Object& card = popIn(hidden(panel(parent, std::move(name), centre({0, 105}, {820, 250}))));
+  label(card, "heading", topRight({40, 24}, {440, 52}), heading, kTitle.coloured(kGold).left());
+  label(card, "text", bottomRight({40, 24}, {440, 146}), text, kBody.sized(31).left());
   return card;
 }
 
