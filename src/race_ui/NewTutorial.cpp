@@ -84,9 +84,9 @@ void NewTutorial::OffAllStep() {
     step->setActive(false);
 }
 
-void NewTutorial::showLater(Handle<Object> step, Handle<Object> control) {
+void NewTutorial::showLater(Handle<Object> step, Handle<Object> control, Handle<Object> keepClear) {
   OffAllStep();
-  after(waitSeconds(kStepDelay), [step, control] { step->get<Spotlight>()->shineOn(*control); });
+  after(waitSeconds(kStepDelay), [step, control, keepClear] { step->get<Spotlight>()->shineOn(*control, keepClear); });
 }
 
 void NewTutorial::openBriefing() {
@@ -100,7 +100,9 @@ void NewTutorial::openBriefing() {
 void NewTutorial::openGarage() {
   Audio::PlayAsync("btn_push");
   _mapUI->_newBriefing->openGarage();
-  showLater(_objStep3, partNamed(_mapUI->garage().object(), "_itemArmor"));
+  // The hint is about the truck, which it must not hide.
+  Object& garage = _mapUI->garage().object();
+  showLater(_objStep3, partNamed(garage, "_itemArmor"), partNamed(garage, "truck"));
 }
 
 void NewTutorial::upgradeArmor() {

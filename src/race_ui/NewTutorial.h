@@ -31,7 +31,7 @@ private:
   void openGarage();
   void upgradeArmor();
   void finish();
-  void showLater(Handle<Object> step, Handle<Object> control);
+  void showLater(Handle<Object> step, Handle<Object> control, Handle<Object> keepClear = {});
 
   SerializableClasses::LevelData LevelData;
   /// The cell that the first step's button stands in for.

@@ -11,8 +11,9 @@ constexpr float kBubbleGap = 110;
 
 } // namespace
 
-void Spotlight::shineOn(Object& control) {
+void Spotlight::shineOn(Object& control, Object* keepClear) {
   control_ = control;
+  keepClear_ = keepClear;
   object().setActive(true);
   onLateUpdate();
 }
@@ -27,7 +28,18 @@ void Spotlight::onLateUpdate() {
   const float side = lit.centre().x < 0 ? 1 : -1;
   const Vec2 beside = lit.centre() + Vec2{side * ((lit.size().x + size.x) / 2 + kBubbleGap), size.y / 2};
   const Vec2 room = (ui::screenSize() - size) / 2.0f - 2 * kMargin;
-  ui::setScreenPosition(*bubble, glm::clamp(beside, -room, room));
+  Vec2 spot = glm::clamp(beside, -room, room);
+  if (keepClear_ && keepClear_->live()) {
+    const Rect clear = ui::spotOf(*keepClear_).bounds();
+    if (Rect::around(spot, size).overlaps(clear)) {
+      const float below = clear.min.y - kMargin - size.y / 2, above = clear.max.y + kMargin + size.y / 2;
+      if (below >= -room.y)
+        spot.y = below;
+      else if (above <= room.y)
+        spot.y = above;
+    }
+  }
+  ui::setScreenPosition(*bubble, spot);
 }
 
 } // namespace rivet

@@ -12,13 +12,14 @@ public:
   /// Put beside it, towards the middle of the screen.
   Handle<Object> bubble;
 
-  /// Also shows its own object.
-  void shineOn(Object& control);
+  /// Also shows its own object. The bubble keeps off `keepClear`, when it is given, going below or above it.
+  void shineOn(Object& control, Object* keepClear = nullptr);
 
 private:
   void onLateUpdate() override;
 
   Handle<Object> control_;
+  Handle<Object> keepClear_;
 };
 
 } // namespace rivet

@@ -1,5 +1,11 @@
 #include "MapTest.h"
 
+#include "engine/core/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "garage/NewGarageController.h"
+#include "map/MapUIView.h"
+#include "race_ui/NewTutorial.h"
+
 namespace rivet {
 namespace {
 
@@ -19,6 +25,19 @@ TEST_F(MapTutorial, ItsGiftPaysForTheArmourAndItRunsOnce) {
   openMap();
   play("expect pressable level_1_2");
   EXPECT_EQ(game().currency, coins);
+}
+
+TEST_F(MapTutorial, ItsArmourHintLeavesTheTruckInView) {
+  openMap();
+  play("press _btnLvl\n press _objStep2/_btnGarage\n until visible _objStep3/bubble");
+  Object& garage = findComponent<MapUIView>()->garage().object();
+  const Object& truck = *garage.findObject([](const Object& part) { return part.name == "truck"; });
+  const Object& bubble = *findComponent<NewTutorial>()->_objStep3->child("bubble");
+  for (const IVec2 size : {IVec2{1280, 720}, IVec2{1024, 768}, IVec2{2340, 1080}}) {
+    world().screenSize = size;
+    play("wait 0.5");
+    EXPECT_FALSE(ui::spotOf(bubble).bounds().overlaps(ui::spotOf(truck).bounds())) << size.x << "x" << size.y;
+  }
 }
 
 TEST_F(MapTutorial, LeadsOnToTheRaceWhenTheArmourIsTooDear) {
