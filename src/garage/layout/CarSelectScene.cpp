@@ -99,8 +99,12 @@ void addMegaPack(CarSelectView& view, Object& body) {
   label(card, "title", topBand(24, 76).inset(16, 0), "MEGA PACK", kTitle.sized(36).coloured(kGold));
   image(card, "picture", top({0, 126}, {250, 170}), "shop_pack_mega");
   Object& goods = column(card, "goods", topBand(330, 170).inset(18, 0), 6);
-  for (int truck : {kAlienTruck, kDragonTruck})
-    amount(goods, "truck", topBand(0, 50), "icon_truck", kHeading).setKey(truckNameKey(truck));
+  for (int truck : {kAlienTruck, kDragonTruck}) {
+    // The truck's own picture, wide enough to be told apart from the other.
+    Object& line = row(goods, "truck_row", topBand(0, 50), 4);
+    image(line, "icon", sized({84, 56}), fmt::format("portrait_truck_{}_small", truck));
+    label(line, "truck", stretch(88, 0, 0, 0), truckNameKey(truck), kHeading).hugsText = true;
+  }
   offer.Goldcount = amount(goods, "Goldcount", topBand(0, 50), "icon_coin");
   offer.Buy = priceButton(card, "Buy", bottomBand(14, 84).inset(16, 0), "icon_shop");
   offer.Price = offer.Buy->label;
