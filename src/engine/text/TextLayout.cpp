@@ -50,6 +50,26 @@ std::vector<Line> wrap(std::u32string_view text, float maxWidth, Font& font) {
   return lines;
 }
 
+/// As `wrap`, but as narrow as the same number of lines allows, so that the last line is not left with a word or two.
+std::vector<Line> wrapEvenly(std::u32string_view text, float maxWidth, Font& font) {
+  std::vector<Line> lines = wrap(text, maxWidth, font);
+  if (lines.size() < 2)
+    return lines;
+  const float widest = std::ranges::max(lines, {}, &Line::width).width;
+  float low = widest / float(lines.size()), high = widest;
+  for (int step = 0; step < 12; ++step) {
+    const float middle = (low + high) / 2;
+    std::vector<Line> narrower = wrap(text, middle, font);
+    if (narrower.size() == lines.size() && std::ranges::max(narrower, {}, &Line::width).width <= middle) {
+      high = middle;
+      lines = std::move(narrower);
+    } else {
+      low = middle;
+    }
+  }
+  return lines;
+}
+
 Vec2 extentOf(const std::vector<Line>& lines, float outline) {
   return {std::ranges::max(lines, {}, &Line::width).width + 2 * outline,
           1 + float(lines.size() - 1) * Font::kLineHeight};
@@ -96,6 +116,8 @@ TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 box) {
     if (layout.fits || layout.size <= style.size * kSmallestScale)
       break;
   }
+  if (layout.fits)
+    lines = wrapEvenly(characters, room.x / layout.size - 2 * style.outline, font);
   layout.lines = int(lines.size());
   placeGlyphs(layout, lines, style, box, font);
   return layout;

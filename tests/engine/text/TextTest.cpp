@@ -27,7 +27,7 @@ std::u32string linesOf(const TextLayout& layout) {
 TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
   const std::pair<const char*, std::u32string> cases[] = {
       {"win the big race", U"winthe|bigrace"}, {"a\nb c\n\nd", U"a|bc|d"},
-      {"赢得比赛赢得", U"赢得比赛|赢得"},      {"赢得比赛。赢", U"赢得比|赛。赢"},
+      {"赢得比赛赢得", U"赢得比|赛赢得"},      {"赢得比赛。赢", U"赢得比|赛。赢"},
       {"경주에 우승하세", U"경주에|우승하세"},
   };
   for (const auto& [text, lines] : cases) {
@@ -35,6 +35,13 @@ TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
     EXPECT_EQ(linesOf(layout), lines) << text;
     EXPECT_EQ(layout.size, kPlain.size) << text;
   }
+}
+
+TEST_F(TextTest, LinesShareTheWordsEvenlyRatherThanLeaveOneAlone) {
+  const float threeWords = layOutText("aaaa aaaa aaaa", kPlain, {1000, 200}).extent.x;
+  const TextLayout layout = layOutText("aaaa aaaa aaaa b", kPlain, {threeWords + 1, 200});
+  EXPECT_EQ(linesOf(layout), U"aaaaaaaa|aaaab");
+  EXPECT_EQ(layout.size, kPlain.size);
 }
 
 TEST_F(TextTest, ALongWordShrinksRatherThanBreaksAndAtLastOverflows) {
