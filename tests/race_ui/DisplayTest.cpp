@@ -1,10 +1,12 @@
 #include "RaceInterfaceTest.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/text/Translations.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
+#include "race_ui/LablesControll.h"
 #include "race_ui/display/CarsPositionsControll.h"
 #include "race_ui/display/NumberCarPosition.h"
 #include "race_ui/windows/ReviveControllerForUI.h"
@@ -102,6 +104,26 @@ TEST_F(Display, PlacesInABunchStackUpwardsFromTheLast) {
     const Vec2 behind = labels.at(NumberCarPosition::placeText(place + 1));
     EXPECT_GT(ahead.y - behind.y, 30) << place;
   }
+}
+
+TEST_F(Display, ARivalsHealthBarNeverShowsAmongTheCountersAtTheTop) {
+  open();
+  go();
+  Object& rival = **std::ranges::find_if(race().carTransforms,
+                                         [](Object* entry) { return entry->get<Car2DAIController>() != nullptr; });
+  Object& bar = rival.get<Car2DAIController>()->HealthLabel();
+  const Rect counter = ui::toPixels(ui::spotOf(*LablesControll::instance()->RocketsLable->object().parent()).bounds());
+  int shown = 0;
+  // The truck rises past the rocket counter, from the middle of the screen to above its top.
+  for (float y = 360; y > -60; y -= 4) {
+    rival.setPosition(Camera::main()->screenToWorld({counter.centre().x, y}));
+    session.frame();
+    if (!bar.live())
+      continue;
+    ++shown;
+    EXPECT_FALSE(onScreen(boundsOfTree(bar)).overlaps(counter)) << "truck at " << y;
+  }
+  EXPECT_GT(shown, 10);
 }
 
 TEST_F(Display, TheAimMarkerShowsOnlyWhileThereIsARocketToFire) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
 #include "race/RaceManager.h"
+#include "vehicle/Car2DAIController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@ constexpr Vec2 kAboveRoof{0, 3.5f};
 constexpr Vec2 kOffset{25, 25};
 /// From the top of the screen to the lowest label centre that clears the counters and gauges there.
 constexpr float kBelowTheBars = 172;
+/// From the top of the screen to the highest centre of a rival's health bar that clears the counters there.
+constexpr float kUnderTheCounters = 162;
 /// Two labels closer than this, in layout units, would run into each other.
 constexpr Vec2 kFootprint{64, 34};
 /// The share of the way that a step makes up in a second. It takes two steps a frame.
@@ -47,6 +50,15 @@ void NumberCarPosition::onLateUpdate() {
   texts->setText(placeText(index));
   texts->setColor(target == race->car ? ui::kGold : kWhite);
   TargetDirect(camera->worldToScreen(target->position() + kAboveRoof));
+  keepBarFromTheCounters(*camera);
+}
+
+void NumberCarPosition::keepBarFromTheCounters(const Camera& camera) {
+  auto* rival = target->get<Car2DAIController>();
+  if (!rival)
+    return;
+  Object& bar = rival->HealthLabel();
+  bar.setActive(ui::fromPixel(camera.worldToScreen(bar.position())).y < ui::screenSize().y / 2 - kUnderTheCounters);
 }
 
 void NumberCarPosition::TargetDirect(Vec2 pixel) {

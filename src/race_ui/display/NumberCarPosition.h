@@ -5,7 +5,10 @@
 
 namespace rivet {
 
-/// The place, such as "2nd", that floats after a truck.
+class Camera;
+
+/// The place, such as "2nd", that floats after a truck. It also hides a rival's health bar while that would show
+/// among the counters at the top of the screen.
 class NumberCarPosition final : public Component {
 public:
   Handle<Object> target;
@@ -19,6 +22,7 @@ private:
   void onStart() override;
   void onLateUpdate() override;
   void Anim();
+  void keepBarFromTheCounters(const Camera& camera);
   /// `spot`, raised above the labels of trucks behind that it would overlap.
   Vec2 clearOfThoseBehind(Vec2 spot) const;
 
