@@ -1,5 +1,6 @@
 #include "garage/GarageItemUpgrade.h"
 
+#include "app/Tables.h"
 #include "engine/core/Object.h"
 #include "engine/text/CountedText.h"
 #include "engine/ui/Button.h"
@@ -16,9 +17,17 @@ void GarageItemUpgrade::onEnable() {
 }
 
 void GarageItemUpgrade::LvLUpgrade(int lvl) {
-  for (std::size_t pip = 0; pip < _listUpgradeLvl.size(); ++pip)
-    _listUpgradeLvl[pip]->setActive(int(pip) < lvl);
+  lightPips(_listUpgradeLvl, lvl);
   _txtLvlUpgrage->setText(translateCount("TL. *", lvl));
+}
+
+void GarageItemUpgrade::lightPips(const std::vector<Handle<Object>>& pips, int level) {
+  for (std::size_t pip = 0; pip < pips.size(); ++pip) {
+    const bool lit = int(pip) < level;
+    pips[pip]->setActive(lit);
+    if (int(pip) >= kUpgradeLevels - 1)
+      pips[pip]->parent()->setActive(lit);
+  }
 }
 
 void GarageItemUpgrade::SetMaxLvlAndInactive(bool max, bool Inactive) {

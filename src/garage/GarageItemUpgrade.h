@@ -20,6 +20,8 @@ public:
   Action actionBuy;
 
   void LvLUpgrade(int lvl);
+  /// Lights the first `level` pips. The socket of a level that is never sold shows only on a truck that came with it.
+  static void lightPips(const std::vector<Handle<Object>>& pips, int level);
   /// Mind the name: `Inactive` is true when the next level is affordable.
   void SetMaxLvlAndInactive(bool max, bool Inactive);
   void SetPrice(int price);

@@ -132,6 +132,25 @@ TEST_F(UpgradesTest, ATruckIsNeverSoldTheLevelsThatItComesWith) {
           expect text _itemEngine/_txtLvlUpgrage "TL. 4" )");
 }
 
+TEST_F(UpgradesTest, ALinesPipsCountItsLevelsUpToAPremiumTrucksOwn) {
+  const auto live = [](const char* name) {
+    int count = 0;
+    findObject("_itemEngine")->findObject([&](Object& part) {
+      count += part.name == name && part.live() ? 1 : 0;
+      return false;
+    });
+    return count;
+  };
+  play("given veteran\ngiven truck 4\ngiven truck 3");
+  openGarageFromBriefing(1, 2);
+  play("expect text _itemEngine/_txtLvlUpgrage \"TL. 6\"");
+  EXPECT_EQ(live("pip"), 6);
+  EXPECT_EQ(live("socket"), 6);
+  play("press _btnRightScroll\nexpect text _itemEngine/_txtLvlUpgrage \"TL. 4\"");
+  EXPECT_EQ(live("pip"), 4);
+  EXPECT_EQ(live("socket"), kUpgradeLevels - 1);
+}
+
 TEST_F(UpgradesTest, TheCarouselWrapsOverOwnedTrucksAndBarsThePremiumOnesDecals) {
   play("given veteran\ngiven truck 2\ngiven truck 4\ngiven truck 0");
   openGarage();

@@ -75,9 +75,10 @@ UpgradeCard upgradeCard(Object& parent, std::string name, UpgradeLine line) {
   Label& level = label(card, "_txtLvlUpgrage", bottomLeft({14, 12}, {88, 28}), verbatim(""), kBody.sized(21));
   label(card, "name", topRight({14, 9}, {174, 30}), look.name, kHeading.sized(23));
 
+  // A pip for each level, up to the premium trucks' own, which the garage does not sell.
   std::vector<Handle<Object>> pips;
-  Object& steps = row(card, "pips", topRight({14, 40}, {174, 26}), 8);
-  for (int step = 1; step < kUpgradeLevels; ++step) {
+  Object& steps = row(card, "pips", topRight({14, 40}, {174, 26}), 6);
+  for (int step = 1; step <= kUpgradeLevels; ++step) {
     Object& socket = image(steps, "socket", sized({24, 26}), "ui_pip_off").object();
     pips.emplace_back(image(socket, "pip", stretch(), "ui_pip_on").object());
     bounceIn(*pips.back());

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/Kit.h"
+#include "garage/GarageItemUpgrade.h"
 #include "garage/Hop.h"
 #include "garage/screens/TruckStand.h"
 #include "garage/screens/TutorialShop.h"
@@ -95,8 +96,7 @@ void UIShopView::RefreshStats() {
 
 void UIShopView::drawLine(const Upgrade& item, UpgradeLine line) const {
   const auto& record = CarInfo.CarUpgrades();
-  for (std::size_t pip = 0; pip < item.Points.size(); ++pip)
-    item.Points[pip]->setActive(int(pip) < upgradeLevel(record, line));
+  GarageItemUpgrade::lightPips(item.Points, upgradeLevel(record, line));
   item.ActiveBtn->setActive(canUpgrade(line));
   item.DisActiveBtn->setActive(!canUpgrade(line));
   const auto price = nextUpgradePrice(record, CarInfo.PriceData, line);
