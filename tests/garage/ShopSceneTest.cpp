@@ -1,6 +1,8 @@
 #include "GarageTest.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CameraView.h"
+#include "engine/ui/Canvas.h"
 #include "garage/screens/UIShopView.h"
 #include "vehicle/Car2DController.h"
 
@@ -26,6 +28,15 @@ TEST_F(ShopSceneTest, EachTruckWearsItsOwnDecal) {
     game().activeCar = truck;
     play("restart\nstart Shop\npress decal_1");
     EXPECT_TRUE(wears(sprite)) << sprite;
+  }
+}
+
+TEST_F(ShopSceneTest, TheFirstVisitsHintsLeaveTheTruckInView) {
+  play("given coins 2500\nstart Shop\nwait 1.5");
+  const Rect truck = ui::spotOf(findComponent<ui::CameraView>()->object()).bounds();
+  for (const char* hint : {"textUpgrade", "welcome"}) {
+    play(fmt::format("expect visible {}", hint));
+    EXPECT_FALSE(ui::spotOf(*findObject(hint)).bounds().overlaps(truck)) << hint;
   }
 }
 

@@ -115,7 +115,8 @@ void addGuidedHint(UIShopView& view, Object& root) {
   tutorial.transperent = tint(root, "transperent").object();
   tutorial.showPanel = canvas(root, "showPanel", 1);
   view.hintArmor = addLine(*tutorial.showPanel, "hintArmor", UpgradeLine::Armor);
-  tutorial.textUpgrade = addBubble(root, "textUpgrade", centre({-130, -96}, {380, 130}), "ShopArmourHint");
+  // Below the truck, on the dimmed decals.
+  tutorial.textUpgrade = addBubble(root, "textUpgrade", centre({180, kBandMiddle}, {380, 130}), "ShopArmourHint");
   tutorial.coins = counter(root, "coins", barCoinsPlace(), "icon_coin");
 
   tutorial.textRace = addBubble(root, "textRace", centre({196, kBandMiddle}, {370, 120}), "ShopRaceHint");
