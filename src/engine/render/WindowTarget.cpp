@@ -109,6 +109,10 @@ void WindowTarget::clear(Color color) {
   const Pixel pixel = Pixel::from(color);
   SDL_SetRenderDrawColor(renderer_.get(), pixel.r, pixel.g, pixel.b, 255);
   SDL_RenderClear(renderer_.get());
+  // A software driver holds on to dropped textures until it has drawn something after them. Without this it
+  // would still hold the last scene's pages while the next scene's are uploaded, which the clear precedes.
+  if (std::exchange(*dropped_, false))
+    SDL_RenderFlush(renderer_.get());
 }
 
 void WindowTarget::create(const Texture& texture) {
@@ -117,9 +121,11 @@ void WindowTarget::create(const Texture& texture) {
       SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
   SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
   // A renderer takes its textures with it, and it may go first.
-  texture.uploaded_.reset(created, [renderer = std::weak_ptr(renderer_)](SDL_Texture* dropped) {
-    if (!renderer.expired())
-      SDL_DestroyTexture(dropped);
+  texture.uploaded_.reset(created, [renderer = std::weak_ptr(renderer_), flag = dropped_](SDL_Texture* dropped) {
+    if (renderer.expired())
+      return;
+    SDL_DestroyTexture(dropped);
+    *flag = true;
   });
   if (!texture.isOnDiskOnly()) {
     texture.stale_ = Rect{{}, size};

@@ -33,6 +33,8 @@ private:
 
   std::shared_ptr<SDL_Window> window_;
   std::shared_ptr<SDL_Renderer> renderer_;
+  /// Whether a texture has been destroyed since the last clear.
+  std::shared_ptr<bool> dropped_ = std::make_shared<bool>(false);
 };
 
 } // namespace rivet
