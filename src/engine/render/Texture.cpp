@@ -3,6 +3,8 @@
 #include "engine/core/Content.h"
 #include "engine/render/PackedPicture.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace rivet {
@@ -33,6 +35,24 @@ const Bitmap& Texture::bitmap() const {
     bitmap_ = std::move(whole);
   }
   return bitmap_;
+}
+
+Bitmap Texture::part(IVec2 topLeft, IVec2 size) const {
+  Bitmap part(size);
+  if (!isOnDiskOnly()) {
+    part.paste(bitmap_, -topLeft);
+    return part;
+  }
+  const int left = std::max(topLeft.x, 0);
+  const int width = std::min(topLeft.x + size.x, size_.x) - left;
+  unpack([&](int top, int rows, const std::byte* pixels) {
+    const int first = std::max(top, topLeft.y);
+    const int last = std::min(top + rows, topLeft.y + size.y);
+    for (int y = first; width > 0 && y < last; ++y)
+      std::memcpy(&part.at(left - topLeft.x, y - topLeft.y),
+                  pixels + (std::size_t(y - top) * size_.x + left) * sizeof(Pixel), width * sizeof(Pixel));
+  });
+  return part;
 }
 
 void Texture::unpack(const PackedPicture::BandReader& read) const {

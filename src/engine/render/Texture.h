@@ -21,6 +21,8 @@ public:
   IVec2 size() const { return size_; }
   /// The first call unpacks a baked picture.
   const Bitmap& bitmap() const;
+  /// The texels of `area` (clear outside the picture). A baked picture is read through without being kept.
+  Bitmap part(IVec2 topLeft, IVec2 size) const;
   void update(const Bitmap& part, IVec2 topLeft);
 
   /// A place (0..1) where it is plain white, if it has one. Plain colour then batches with it.

@@ -83,8 +83,7 @@ void WindowTarget::setIcon(std::string_view spriteName) {
   const Sprite* sprite = spriteNamed(spriteName);
   if (!sprite)
     return;
-  Bitmap visible(IVec2(sprite->source.size()));
-  visible.paste(sprite->texture().bitmap(), -IVec2(sprite->source.min));
+  const Bitmap visible = sprite->texture().part(IVec2(sprite->source.min), IVec2(sprite->source.size()));
   Bitmap icon(IVec2(sprite->texels));
   icon.paste(visible, IVec2(sprite->trimmed.min));
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,

@@ -121,6 +121,24 @@ TEST_F(DrawingTest, APageLastsAsLongAsItsScene) {
   EXPECT_TRUE(reloaded());
 }
 
+TEST_F(DrawingTest, APartOfAPageIsTheSameWhetherThePageIsUnpackedOrNot) {
+  const Sprite& sprite = *spriteNamed("icon_cup");
+  const Texture& page = sprite.texture();
+  const IVec2 whole = page.size();
+  // A sprite, the areas over two corners, and the whole page.
+  const std::vector<std::pair<IVec2, IVec2>> areas = {
+      {IVec2(sprite.source.min), IVec2(sprite.source.size())}, {{-3, -2}, {9, 7}}, {whole - 4, {9, 7}}, {{}, whole}};
+  std::vector<Bitmap> readThrough;
+  for (const auto& [corner, size] : areas)
+    readThrough.push_back(page.part(corner, size));
+  EXPECT_TRUE(std::ranges::any_of(readThrough[0].pixels, [](Pixel pixel) { return pixel.a == 255; }));
+  EXPECT_TRUE(readThrough[3].pixels == page.bitmap().pixels);
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    EXPECT_EQ(readThrough[i].size, areas[i].second);
+    EXPECT_TRUE(readThrough[i].pixels == page.part(areas[i].first, areas[i].second).pixels) << i;
+  }
+}
+
 TEST_F(DrawingTest, VisibilityIsToldWithoutAPicture) {
   Object& square = addSquare({12, 0}, kRed).object();
   auto& watcher = square.add<VisibilityWatcher>();
