@@ -39,7 +39,8 @@ Speaker::Speaker() {
     logInfo("Playing without sound: {}", SDL_GetError());
     return;
   }
-  Mix_AllocateChannels(kEffectChannels);
+  // The mixer's own channels would take every effect decoded to the device's format.
+  Mix_AllocateChannels(0);
   Mix_SetPostMix(finishMix, this);
   world().focusChanged.add(this, [this](bool focused) { muted_ = !focused; });
 }
@@ -47,10 +48,9 @@ Speaker::Speaker() {
 Speaker::~Speaker() {
   if (!open_)
     return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltMusic();
   music_.reset();
-  effects_.clear();
-  Mix_SetPostMix(nullptr, nullptr);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -58,7 +58,9 @@ Speaker::~Speaker() {
 
 void Speaker::finishMix(void* speaker, Uint8* bytes, int size) {
   auto& self = *static_cast<Speaker*>(speaker);
-  self.limiter_.process({reinterpret_cast<float*>(bytes), std::size_t(size) / sizeof(float)}, self.muted_ ? 0 : 1);
+  const std::span samples(reinterpret_cast<float*>(bytes), std::size_t(size) / sizeof(float));
+  self.effects_.mixInto(samples);
+  self.limiter_.process(samples, self.muted_ ? 0 : 1);
 }
 
 Voice Speaker::start(const AudioClip& clip, float volume, bool loop) {
@@ -70,11 +72,10 @@ Voice Speaker::start(const AudioClip& clip, float volume, bool loop) {
 void Speaker::setVolume(Voice voice, float volume) {
   if (!holds(voice))
     return;
-  const int steps = int(std::lround(volume * MIX_MAX_VOLUME));
   if (voice.channel == kMusicChannel)
-    Mix_VolumeMusic(steps);
+    Mix_VolumeMusic(int(std::lround(volume * MIX_MAX_VOLUME)));
   else
-    Mix_Volume(voice.channel, steps);
+    effects_.setVolume(voice.channel, volume);
 }
 
 void Speaker::setPaused(Voice voice, bool paused) {
@@ -83,7 +84,7 @@ void Speaker::setPaused(Voice voice, bool paused) {
   if (voice.channel == kMusicChannel)
     paused ? Mix_PauseMusic() : Mix_ResumeMusic();
   else
-    paused ? Mix_Pause(voice.channel) : Mix_Resume(voice.channel);
+    effects_.setPaused(voice.channel, paused);
 }
 
 void Speaker::stop(Voice voice) {
@@ -93,7 +94,7 @@ void Speaker::stop(Voice voice) {
   if (voice.channel == kMusicChannel)
     Mix_PausedMusic() ? Mix_HaltMusic() : Mix_FadeOutMusic(kStopMilliseconds);
   else
-    Mix_Paused(voice.channel) ? Mix_HaltChannel(voice.channel) : Mix_FadeOutChannel(voice.channel, kStopMilliseconds);
+    effects_.fadeOut(voice.channel, kSampleRate * kStopMilliseconds / 1000);
   channels_[voice.channel] = {};
 }
 
@@ -111,15 +112,13 @@ Voice Speaker::startMusic(const AudioClip& clip, float volume, bool loop) {
 }
 
 Voice Speaker::startEffect(const AudioClip& clip, float volume, bool loop) {
-  Mix_Chunk* chunk = load(clip);
+  const EffectMixer::Sound* sound = load(clip);
   // Copies that start together, as when four wheels cross one trigger, would only be one much louder sound.
-  if (!chunk || (!loop && justStarted(clip)))
+  if (!sound || (!loop && justStarted(clip)))
     return {};
   const int channel = pickChannel();
-  Mix_HaltChannel(channel);
-  const Voice voice = occupy(channel, clip, volume, loop);
-  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-  return voice;
+  effects_.play(channel, *sound, volume, loop);
+  return occupy(channel, clip, volume, loop);
 }
 
 Voice Speaker::occupy(int channel, const AudioClip& clip, float volume, bool loop) {
@@ -129,14 +128,14 @@ Voice Speaker::occupy(int channel, const AudioClip& clip, float volume, bool loo
   return voice;
 }
 
-Mix_Chunk* Speaker::load(const AudioClip& clip) {
-  const auto [entry, isNew] = effects_.try_emplace(&clip, nullptr, Mix_FreeChunk);
+const EffectMixer::Sound* Speaker::load(const AudioClip& clip) {
+  const auto [entry, isNew] = sounds_.try_emplace(&clip);
   if (isNew) {
-    entry->second.reset(Mix_LoadWAV(contentPath(clip.file).c_str()));
+    entry->second = EffectMixer::load(contentPath(clip.file), kSampleRate);
     if (!entry->second)
-      logError("{}: {}", clip.file, Mix_GetError());
+      logError("{}: {}", clip.file, SDL_GetError());
   }
-  return entry->second.get();
+  return entry->second ? &*entry->second : nullptr;
 }
 
 bool Speaker::justStarted(const AudioClip& clip) const {
@@ -147,7 +146,7 @@ bool Speaker::justStarted(const AudioClip& clip) const {
 
 int Speaker::pickChannel() const {
   const auto worth = [this](int channel) {
-    return std::tuple(Mix_Playing(channel) != 0, channels_[channel].loop, channels_[channel].serial);
+    return std::tuple(effects_.isPlaying(channel), channels_[channel].loop, channels_[channel].serial);
   };
   int cheapest = 0;
   for (int channel = 1; channel < kEffectChannels; ++channel)

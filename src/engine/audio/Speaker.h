@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/EffectMixer.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Handle.h"
@@ -44,7 +45,7 @@ private:
   Voice startMusic(const AudioClip& clip, float volume, bool loop);
   Voice startEffect(const AudioClip& clip, float volume, bool loop);
   Voice occupy(int channel, const AudioClip& clip, float volume, bool loop);
-  Mix_Chunk* load(const AudioClip& clip);
+  const EffectMixer::Sound* load(const AudioClip& clip);
   bool justStarted(const AudioClip& clip) const;
   int pickChannel() const;
   bool holds(Voice voice) const { return voice && channels_[voice.channel].serial == voice.serial; }
@@ -52,10 +53,12 @@ private:
   bool open_ = false;
   std::uint64_t lastSerial_ = 0;
   std::array<Channel, kEffectChannels + 1> channels_;
-  std::map<const AudioClip*, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects_;
+  /// Empty for one that could not be read.
+  std::map<const AudioClip*, std::optional<EffectMixer::Sound>> sounds_;
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
 
-  // The device's own thread uses these two.
+  // The device's own thread uses these three.
+  EffectMixer effects_{kEffectChannels};
   Limiter limiter_;
   std::atomic<bool> muted_ = false;
 };
