@@ -1,7 +1,10 @@
 #include "engine/render/ScreenSize.h"
+#include "engine/text/Translations.h"
 #include "playtest/Command.h"
 
 #include <CLI/CLI.hpp>
+
+#include <fmt/format.h>
 
 #include <iostream>
 
@@ -16,6 +19,16 @@ void addCommand(CLI::App& app, const Command& command, Arguments& arguments) {
     const auto store = [&arguments, name = name](const std::string& value) { arguments.values[name] = value; };
     parser->add_option_function<std::string>(name, store, help)->required(!name.starts_with('-'));
   }
+}
+
+/// A code that the game does not speak would be stored as the player's choice and quietly give English.
+std::string checkLanguage(const std::string& code) {
+  if (findLanguage(code))
+    return {};
+  std::string known;
+  for (const Language& language : supportedLanguages())
+    known += fmt::format("{}{}", known.empty() ? "" : ", ", language.code);
+  return fmt::format("the game does not speak {}; it speaks {}", code, known);
 }
 
 int finish(Report report, const char* failure = nullptr) {
@@ -36,7 +49,7 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", arguments.session.dataDir, "Where progress is kept (default: a temporary folder)");
   app.add_option("--seed", arguments.session.seed, "The seed of the random source");
   app.add_option("--size", size, "The screen, as WxH");
-  app.add_option("--language", arguments.session.language, "A language code, such as de-DE");
+  app.add_option("--language", arguments.session.language, "A language code, such as de-DE")->check(checkLanguage);
   app.require_subcommand(1);
   for (const Command* command : Command::all())
     addCommand(app, *command, arguments);
