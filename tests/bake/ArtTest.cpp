@@ -143,13 +143,15 @@ TEST_F(ArtTest, ASpriteCanHaveAPageToItself) {
   EXPECT_EQ(sprite("alone").at(19, 0), kBlue);
 }
 
-TEST_F(ArtTest, AnOutlineHoldsEveryVisiblePixelAndLeavesOutTheSky) {
-  constexpr int kPadding = 2, kWidth = 250, kHeight = 100;
+/// The hills are solid from their skyline down, but for a pane of glass low in one of them.
+TEST_F(ArtTest, AnOutlineHoldsEveryVisiblePixelLeavesOutTheSkyAndKnowsWhereItIsSolid) {
+  constexpr int kPadding = 2, kWidth = 250, kHeight = 100, kGlassX = 200, kGlassY = 90;
   Image hills(kWidth + 2 * kPadding, kHeight + 2 * kPadding);
   const auto skyline = [](int x) { return x == 130 ? 3 : 60 + x % 17; };
-  for (int x = 0; x < kWidth; ++x)
-    for (int y = skyline(x); y < kHeight; ++y)
-      hills.at(x + kPadding, y + kPadding) = kRed;
+  for (int x = 0; x < kWidth + 2 * kPadding; ++x)
+    for (int y = skyline(std::clamp(x - kPadding, 0, kWidth - 1)) + kPadding; y < kHeight + 2 * kPadding; ++y)
+      hills.at(x, y) = kRed;
+  hills.at(kGlassX + kPadding, kGlassY + kPadding).a = 254;
 
   const std::vector<Rib> ribs = outlineOf(hills, kPadding);
   ASSERT_GT(ribs.size(), 2u);
@@ -157,8 +159,12 @@ TEST_F(ArtTest, AnOutlineHoldsEveryVisiblePixelAndLeavesOutTheSky) {
   for (int x = 0; x < kWidth; ++x) {
     const double across = (x + 0.5) / kWidth * double(ribs.size() - 1);
     const Rib left = ribs[size_t(across)], right = ribs[size_t(across) + 1];
-    EXPECT_LT(std::lerp(left.top, right.top, across - int(across)), skyline(x)) << x;
+    const double share = across - int(across);
+    EXPECT_LT(std::lerp(left.top, right.top, share), skyline(x)) << x;
     EXPECT_EQ(left.bottom, kHeight);
+    const double solid = std::lerp(left.solid, right.solid, share);
+    EXPECT_GT(solid, std::abs(x - kGlassX) < 2 ? kGlassY + 1 : skyline(x)) << x;
+    EXPECT_LT(solid, std::abs(x - kGlassX) < 60 ? kHeight : 80) << x;
   }
   EXPECT_TRUE(outlineOf(Image(200, 200, kRed), kPadding).empty());
 }

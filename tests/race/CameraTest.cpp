@@ -126,6 +126,47 @@ TEST_F(RaceCameraTest, TheBackdropIsNotPaintedBehindTheGround) {
   }
 }
 
+/// Where a band in front is solid, the gradient and the bands behind are not painted, as they are not behind the
+/// ground, and no pixel changes for it.
+TEST_F(RaceCameraTest, TheBackdropSparesWhatItsOwnBandsHide) {
+  world().screenSize = {320, 180};
+  camera.jolt = {0.35f, -0.28f};
+  addObject("ground").add<Terrain>(GroundLine({{-100, -2}, {-6, -2}, {-5.5f, 1}, {5.5f, 1}, {6, -2.5f}, {100, -2.5f}}));
+  for (int location = 1; location <= kLocationCount; ++location) {
+    progress().levels().active_pack = location;
+    ParallaxSystem::Create(camera.object(), location);
+    runFrames();
+    ParallaxSystem& backdrop = *findComponent<ParallaxSystem>();
+    std::vector<ScrollingLayer*> layers{backdrop.gradient.get()};
+    for (const ParallaxSystem::ParallaxPart& part : backdrop.ParallaxParts)
+      layers.push_back(part.Parallax.get());
+    float spared = 0;
+    constexpr struct { float size, height; } kViews[] = {{4, 0}, {5.5f, 0}, {7, 0}, {5, 9}};
+    for (const auto& [size, height] : kViews) {
+      camera.size = size;
+      camera.object().setPosition({camera.object().position().x + 17, height});
+      runFrames(2);
+      DrawStats cut, whole;
+      const Bitmap picture = takePicture(&cut);
+      std::vector<std::function<float(float, float)>> kept;
+      for (ScrollingLayer* layer : layers)
+        kept.push_back(std::exchange(layer->hiddenBelow, backdrop.plain->hiddenBelow));
+      const Bitmap unspared = takePicture(&whole);
+      for (std::size_t i = 0; i < layers.size(); ++i)
+        layers[i]->hiddenBelow = kept[i];
+      for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const Pixel a = picture.pixels[i], b = unspared.pixels[i];
+        ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+            << location << " at " << i % 320 << ", " << i / 320 << " with size " << size << " at " << height;
+      }
+      spared += whole.overdraw - cut.overdraw;
+    }
+    EXPECT_GT(spared / std::size(kViews), 0.1f) << location;
+    backdrop.object().destroy();
+    runFrames();
+  }
+}
+
 TEST_F(RaceCameraTest, TheBackdropFollowsTheLevel) {
   const CollorForParallax::Currency& colors = CollorForParallax::instance().Location.at(5);
   const struct {

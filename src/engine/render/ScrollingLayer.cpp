@@ -16,6 +16,35 @@ void ScrollingLayer::setTint(Color top, Color bottom) {
   bottomLeft = bottomRight = bottom;
 }
 
+float ScrollingLayer::anchor() const { return object().position().x - (offset + 0.5f) * copyWidth(); }
+
+float ScrollingLayer::copyWidth() const { return sprite->size().x * object().pose().scale.x; }
+
+float ScrollingLayer::solidUpTo(float fromX, float toX) const {
+  const Rect band = bounds();
+  const float opacity = color.a * std::min({topLeft.a, topRight.a, bottomLeft.a, bottomRight.a});
+  if (!running() || !sprite || sprite->outline.size() < 2 || blend == Blend::Additive || opacity < 1)
+    return band.min.y;
+  const std::vector<Sprite::Rib>& ribs = sprite->outline;
+  const float steps = float(ribs.size() - 1);
+  // Only a rib that reaches the foot hides anything from there up.
+  const auto solid = [&](std::size_t rib) { return ribs[rib].bottom < 1 ? 1.0f : ribs[rib].solid; };
+  const auto depthAt = [&](float place) {
+    const float within = place - steps * std::floor(place / steps);
+    const std::size_t rib = std::min(std::size_t(within), ribs.size() - 2);
+    const float depth = std::lerp(solid(rib), solid(rib + 1), within - float(rib));
+    // Where two copies meet, the edge steps from the last rib of one to the first of the next.
+    return within == 0 ? std::max(depth, solid(ribs.size() - 1)) : depth;
+  };
+  // The solid edge is straight between ribs, so its lowest point is at an end or at a rib.
+  const float from = (fromX - anchor()) / copyWidth() * steps;
+  const float to = std::min((toX - anchor()) / copyWidth() * steps, from + steps + 1);
+  float deepest = std::max(depthAt(from), depthAt(to));
+  for (float place = std::ceil(from); place < to; ++place)
+    deepest = std::max(deepest, depthAt(place));
+  return std::lerp(band.max.y, band.min.y, deepest);
+}
+
 Rect ScrollingLayer::bounds() const {
   constexpr float kEndless = std::numeric_limits<float>::max();
   const Rect band = toWorld(sprite ? sprite->visibleArea() : Rect{{}, {0, height}});
@@ -65,10 +94,10 @@ void ScrollingLayer::draw(Batcher& batcher, const View& view) const {
   const std::vector<Sprite::Rib> whole =
       sprite->outline.empty() ? std::vector<Sprite::Rib>{{0, 1}, {0, 1}} : sprite->outline;
   std::vector<Sprite::Rib> ribs = whole;
-  const float width = sprite->size().x * object().pose().scale.x;
-  const float anchor = object().position().x - (offset + 0.5f) * width;
-  for (float n = std::floor((view.area.min.x - anchor) / width); anchor + n * width < view.area.max.x; ++n) {
-    const float left = anchor + n * width;
+  const float width = copyWidth();
+  const float start = anchor();
+  for (float n = std::floor((view.area.min.x - start) / width); start + n * width < view.area.max.x; ++n) {
+    const float left = start + n * width;
     const std::vector<float> depths = shownDepths(left, left + width, int(whole.size()) - 1);
     for (std::size_t rib = 0; rib < whole.size(); ++rib)
       ribs[rib].bottom = std::clamp(depths[rib], whole[rib].top, whole[rib].bottom);

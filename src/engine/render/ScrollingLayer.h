@@ -25,10 +25,17 @@ public:
 
   void setTint(Color top, Color bottom);
 
+  /// The height in the world from its foot up to which it hides whatever is behind it between two x; its foot
+  /// where it hides nothing.
+  float solidUpTo(float fromX, float toX) const;
+
   Rect bounds() const override;
   void draw(Batcher& batcher, const View& view) const override;
 
 private:
+  /// Where the left edge of one copy of the picture lies, and how wide each copy is.
+  float anchor() const;
+  float copyWidth() const;
   std::vector<float> shownDepths(float left, float right, int steps) const;
 };
 

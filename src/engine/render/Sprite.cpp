@@ -50,7 +50,7 @@ private:
     sprite.borderMax = pair(row);
     while (!row.empty()) {
       const Vec2 rows = pair(row) / size.y;
-      sprite.outline.push_back({rows[0], rows[1]});
+      sprite.outline.push_back({rows[0], rows[1], number(row) / size.y});
     }
     if (sprite.outline.empty())
       sprite.outline = {{0, 1}, {0, 1}};

@@ -13,9 +13,10 @@ class Texture;
 /// A baked picture in an atlas. Sprites never change and last as long as the process, so pointers may be kept.
 /// The fields are texels, y down; the functions give game units (layout pixels for interface art), y up.
 struct Sprite {
-  /// 0..1 down the visible part.
+  /// 0..1 down the visible part. From `solid` to `bottom` it hides whatever is behind it.
   struct Rib {
     float top, bottom;
+    float solid = bottom;
   };
 
   std::string name;

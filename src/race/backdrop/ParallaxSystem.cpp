@@ -143,17 +143,31 @@ void ParallaxSystem::spareCoveredPart() {
     mainCamera->coveredBelow = terrain_->line.boundsBetween(view.min.x - kShakeMargin, view.max.x + kShakeMargin).min.y;
 }
 
-/// The bands are not painted where the ground in front of them is solid.
+/// The bands are not painted where the ground, or a band in front of them, is solid.
 void ParallaxSystem::hideBehindGround() {
   /// Keeps the edge of the ground's own picture clear of the bands' cut.
   constexpr float kSeam = 0.1f;
   const auto ground = [this](float fromX, float toX) {
     return terrain_ ? terrain_->line.boundsBetween(fromX, toX).min.y - kSeam : std::numeric_limits<float>::lowest();
   };
-  gradient->hiddenBelow = ground;
+  // A band in front adds to what is hidden only where its foot is hidden already.
+  const auto behind = [this, ground](const ScrollingLayer* band) {
+    return [this, ground, band](float fromX, float toX) {
+      float hidden = ground(fromX, toX);
+      for (const ParallaxPart& part : ParallaxParts) {
+        const ScrollingLayer* front = part.Parallax.get();
+        if (front == band)
+          break;
+        if (front && front->bounds().min.y <= hidden)
+          hidden = std::max(hidden, front->solidUpTo(fromX, toX));
+      }
+      return hidden;
+    };
+  };
+  gradient->hiddenBelow = behind(nullptr);
   plain->hiddenBelow = ground;
   for (const ParallaxPart& part : ParallaxParts)
-    part.Parallax->hiddenBelow = ground;
+    part.Parallax->hiddenBelow = behind(part.Parallax.get());
 }
 
 void ParallaxSystem::UpdateOffset(bool dirBool) {

@@ -16,7 +16,7 @@ namespace rivet::bake {
 namespace {
 
 /// Raise this when the same sprites should give other pages.
-constexpr int kAtlasVersion = 2;
+constexpr int kAtlasVersion = 3;
 constexpr int kWhiteSide = 4;
 
 /// A sprite's pixels, trimmed and padded for a page.
@@ -44,7 +44,7 @@ std::string indexLine(const Sprite& sprite, const std::string& page, Rect place,
                       const std::vector<Rib>& outline = {}) {
   std::string ribs;
   for (const Rib& rib : outline)
-    ribs += fmt::format("\t{}\t{}", rib.top, rib.bottom);
+    ribs += fmt::format("\t{}\t{}\t{}", rib.top, rib.bottom, rib.solid);
   return fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:g}\t{:g}\t{:g}\t{:g}{}\n", sprite.name, page,
                      place.x + kSpritePadding, place.y + kSpritePadding, trimmed.width, trimmed.height, trimmed.x,
                      trimmed.y, sprite.view.width, sprite.view.height, sprite.pivotX, sprite.pivotY, sprite.density,

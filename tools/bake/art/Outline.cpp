@@ -20,6 +20,16 @@ Rib visibleRows(const Image& image, int left, int right) {
   return rows;
 }
 
+/// The first row from which the same columns are opaque down to `bottom`, with one more for the filter.
+int solidRows(const Image& image, int left, int right, int bottom) {
+  int solid = bottom;
+  while (solid > 0 && std::all_of(image.pixels.begin() + (solid - 1) * image.width + left,
+                                  image.pixels.begin() + (solid - 1) * image.width + right,
+                                  [](const Pixel& pixel) { return pixel.a == 255; }))
+    --solid;
+  return std::min(solid + 1, bottom);
+}
+
 } // namespace
 
 std::vector<Rib> outlineOf(const Image& padded, int padding) {
@@ -37,7 +47,9 @@ std::vector<Rib> outlineOf(const Image& padded, int padding) {
     const int right = std::min(rib + 1, strips) * width / strips + 2;
     const Rib rows = visibleRows(padded, padding + left, padding + right);
     const int top = std::clamp(rows.top - padding, 0, height);
-    ribs.push_back({top, std::clamp(rows.bottom - padding, top, height)});
+    const int bottom = std::clamp(rows.bottom - padding, top, height);
+    const int solid = solidRows(padded, padding + left, padding + right, padding + bottom + 1) - padding;
+    ribs.push_back({top, bottom, std::clamp(solid, top, bottom)});
     covered += double(ribs.back().bottom - top) / height / (strips + 1);
   }
   return covered <= 1 - kLeastSaving ? ribs : std::vector<Rib>();
