@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -18,7 +19,7 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 
 private:
-  static std::uint8_t byte(float value) { return std::uint8_t(clamp01(value) * 255 + 0.5f); }
+  static std::uint8_t byte(float value) { return std::uint8_t(std::lround(clamp01(value) * 255)); }
 };
 
 /// A picture in memory, top row first.
