@@ -69,7 +69,7 @@ void Collider::settle() {
     definition.shape = &shape;
     definition.isSensor = trigger_;
     definition.restitutionThreshold = kSlowestBounce;
-    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    definition.userData.pointer = ownerOf(*this);
     native_->fixtures.push_back(host->CreateFixture(&definition));
   });
   makeShapes(maker);

@@ -9,12 +9,24 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
+#include <stdexcept>
+
 namespace rivet {
 
 inline b2Vec2 toNative(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 fromNative(b2Vec2 v) { return {v.x, v.y}; }
 
-inline Collider& colliderOf(b2Fixture* fixture) { return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+/// Box2D keeps a fixture's owner as an integer. Each of ours holds its collider's address, which comes back unchanged
+/// from std::uintptr_t, and nothing else makes fixtures.
+inline std::uintptr_t ownerOf(const Collider& collider) { return reinterpret_cast<std::uintptr_t>(&collider); }
+
+inline Collider& colliderOf(b2Fixture* fixture) {
+  const std::uintptr_t owner = fixture->GetUserData().pointer;
+  if (owner == 0)
+    throw std::logic_error("A fixture has no collider");
+  return *reinterpret_cast<Collider*>(owner); // NOLINT(performance-no-int-to-ptr): made by ownerOf
+}
 
 /// Box2D does not wake what rests on a body that is changed from outside.
 inline void wakeWithNeighbours(b2Body& body) {
