@@ -1,11 +1,11 @@
 #include "race/LevelBooster.h"
 
+#include "engine/core/SplitText.h"
 #include "engine/storage/Preferences.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ranges>
 
 namespace rivet {
 namespace {
@@ -22,9 +22,9 @@ void store(const std::vector<std::string>& entries) {
 std::vector<std::string> LevelBooster::LosedLevels() {
   const std::string text = preferences().text(KEY);
   std::vector<std::string> entries;
-  for (const auto piece : std::views::split(text, separatop))
+  for (const std::string_view piece : splitText(text, separatop.front()))
     if (!piece.empty())
-      entries.emplace_back(piece.begin(), piece.end());
+      entries.emplace_back(piece);
   return entries;
 }
 

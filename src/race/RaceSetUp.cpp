@@ -9,6 +9,7 @@
 #include "engine/core/Catalogue.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/SplitText.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -27,8 +28,6 @@
 #include "vehicle/Car2DController.h"
 #include "vehicle/CarObserver.h"
 #include "vehicle/skin/PlayerSkin.h"
-
-#include <ranges>
 
 namespace rivet {
 namespace {
@@ -174,8 +173,7 @@ std::vector<Object*> RaceManager::SpawnEnemies() {
   const ProgressManager::Levels& levels = progress().levels();
   const float first = levels.isTurnire ? kFirstTournamentOpponent : kFirstOpponent;
   std::vector<Object*> opponents;
-  for (const auto piece : std::views::split(levelData.enemies, ',')) {
-    const std::string_view entry(piece.begin(), piece.end());
+  for (const std::string_view entry : splitText(levelData.enemies, ',')) {
     if (entry.size() < 3 || entry[2] < '0' || entry[2] > '9')
       throw ContentError(fmt::format("\"{}\" does not describe an opponent", entry));
     const int index = int(opponents.size());

@@ -203,6 +203,10 @@ TEST_F(OutsideDataTest, GhostRecords) {
     preferences().setText("3_4_2", damaged);
     TapeReader tape;
     tape.Init({&wheel}, body, "3_4_0", 0, 0, 0, 0, 0, {}, -1, -1);
+    if (damaged.empty()) {
+      EXPECT_FALSE(tape.loadRecord());
+      return;
+    }
     ASSERT_TRUE(tape.loadRecord());
     tape.header();
     // The last entries play on and on, as the ghost waits at the finish.

@@ -3,8 +3,7 @@
 #include "app/config/PriceConfig.h"
 #include "engine/core/Catalogue.h"
 #include "engine/core/Log.h"
-
-#include <ranges>
+#include "engine/core/SplitText.h"
 
 namespace rivet {
 namespace {
@@ -13,8 +12,7 @@ using SerializableClasses::LevelData;
 
 /// An opponent is written as its letter, a dash and its strength: "B-3".
 void checkOpponents(const std::string& enemies, int location, const std::string& where) {
-  for (const auto range : std::views::split(enemies, ',')) {
-    const std::string token(range.begin(), range.end());
+  for (const std::string_view token : splitText(enemies, ',')) {
     if (token.size() != 3 || token[2] < '1' || token[2] > '9' ||
         !findTemplate(fmt::format("Car_Enemy_{}_{}", location, token[0])))
       logError("{}: there is no opponent \"{}\"", where, token);

@@ -1,6 +1,7 @@
 #include "vehicle/rules/GhostTape.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/SplitText.h"
 #include "engine/storage/Preferences.h"
 
 #include <fmt/core.h>
@@ -14,19 +15,9 @@ constexpr std::size_t kHeaderFields = 8;
 /// The ghost stops this many entries short of the end.
 constexpr std::size_t kUnplayedEntries = 10;
 
-std::vector<std::string> split(std::string_view text, char separator) {
-  std::vector<std::string> pieces(1);
-  for (char character : text) {
-    if (character == separator)
-      pieces.emplace_back();
-    else
-      pieces.back() += character;
-  }
-  return pieces;
-}
-
 /// With a decimal point or, as in records from some phones, a comma.
-std::optional<float> parseNumber(std::string text) {
+std::optional<float> parseNumber(std::string_view written) {
+  std::string text(written);
   std::ranges::replace(text, ',', '.');
   float value = 0;
   const char* end = text.data() + text.size();
@@ -69,24 +60,26 @@ bool GhostTape::loadRecord() {
   if (keys.empty())
     return false;
   _recordName = keys.front();
-  _lineReaded = split(preferences().text(_recordName), _separatorS);
+  const std::string record = preferences().text(_recordName);
+  const std::vector<std::string_view> entries = splitText(record, _separatorS);
+  _lineReaded.assign(entries.begin(), entries.end());
   i = 0;
-  return true;
+  return !_lineReaded.empty();
 }
 
 std::optional<GhostTape::Header> GhostTape::header() const {
-  const std::vector<std::string> fields = split(_lineReaded.front(), _separator);
+  const std::vector<std::string_view> fields = splitText(_lineReaded.front(), _separator);
   if (fields.size() < kHeaderFields)
     return std::nullopt;
   bool sound = true;
-  const auto number = [&sound](std::string text) {
-    const auto value = parseNumber(std::move(text));
+  const auto number = [&sound](std::string_view text) {
+    const auto value = parseNumber(text);
     sound = sound && value;
     return int(value.value_or(0));
   };
   std::vector<int> rams;
-  for (char digit : fields[5])
-    rams.push_back(number({digit}) - 1);
+  for (const char& digit : fields[5])
+    rams.push_back(number({&digit, 1}) - 1);
   const Header read{number(fields[0]), number(fields[1]), number(fields[2]), number(fields[3]), number(fields[4]), rams,
                     number(fields[6]), number(fields[7])};
   return sound ? std::optional(read) : std::nullopt;
@@ -118,7 +111,7 @@ void GhostTape::recordFrame() {
 }
 
 bool GhostTape::playFrame() {
-  const std::vector<std::string> fields = split(_lineReaded[i], _separator);
+  const std::vector<std::string_view> fields = splitText(_lineReaded[i], _separator);
   const std::size_t first = i == 0 ? kHeaderFields : 0;
   if (!Body || fields.size() < first + 3)
     return false;

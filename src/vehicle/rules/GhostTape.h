@@ -37,7 +37,7 @@ protected:
     int color = 0;
   };
 
-  /// Reads the level's record, whichever truck made it. False when there is none.
+  /// Reads the level's record, whichever truck made it. False when there is none, or it is empty.
   bool loadRecord();
   /// Of the loaded record; nothing when it is damaged.
   std::optional<Header> header() const;
