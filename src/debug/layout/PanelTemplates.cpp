@@ -10,7 +10,8 @@ using namespace ui;
 
 /// Just below the dialogs.
 constexpr int kConsoleOrder = 990;
-constexpr TextStyle kLogText = TextStyle{.size = 20, .outline = 0, .shadow = 0}.left().top();
+constexpr TextStyle kLogText{
+    .size = 20, .outline = 0, .shadow = 0, .align = Align::Left, .verticalAlign = VerticalAlign::Top};
 constexpr Vec2 kButtonSize{340, 44};
 constexpr float kMargin = 28;
 constexpr float kQuestionHeight = 40;

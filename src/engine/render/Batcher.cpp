@@ -35,7 +35,8 @@ void Batcher::popClip() {
 
 Batcher::Group& Batcher::groupFor(const Texture* texture, const Rect& box) {
   std::size_t compared = 0;
-  for (Group& group : std::views::reverse(groups_)) {
+  for (auto newer = groups_.rbegin(); newer != groups_.rend(); ++newer) {
+    Group& group = *newer;
     if (group.blend == blend_ && (group.texture == texture || (!texture && group.texture->whiteSpot)))
       return group;
     compared += group.boxes.size();

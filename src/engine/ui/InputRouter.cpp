@@ -49,7 +49,7 @@ void pressKey(Key key) {
   });
   for (const auto& [button, centre] : bound) {
     const auto front = std::ranges::find_if(pressable.rbegin(), pressable.rend(),
-                                            [centre](const auto& each) { return each.second.contains(centre); });
+                                            [at = centre](const auto& each) { return each.second.contains(at); });
     if (front != pressable.rend() && controlAtOrAbove(&front->first->object()) == button && input().takePress(key))
       return guarded(*button, std::bind_front(&Button::click, button));
   }
