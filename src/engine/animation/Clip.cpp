@@ -18,10 +18,6 @@ Clip& Clip::scale(Object& target, Curve<float> localScale) {
   return track(target, std::move(localScale), [](Object& object, float scale) { object.setLocalScale(scale); });
 }
 
-Clip& Clip::stretch(Object& target, Curve<Vec2> localScale) {
-  return track(target, std::move(localScale), [](Object& object, Vec2 scale) { object.setLocalScale(scale); });
-}
-
 Clip& Clip::lasting(float seconds) {
   length_ = std::max(length_, seconds);
   return *this;

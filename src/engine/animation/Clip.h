@@ -19,7 +19,6 @@ public:
   Clip& position(Object& target, Curve<Vec2> localPosition);
   Clip& angle(Object& target, Curve<float> localAngle);
   Clip& scale(Object& target, Curve<float> localScale);
-  Clip& stretch(Object& target, Curve<Vec2> localScale);
 
   /// Any other property: `apply(target, value)`, such as a setter.
   template <class T, class Target, class Apply> Clip& track(Target& target, Curve<T> curve, Apply apply) {

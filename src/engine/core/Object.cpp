@@ -14,8 +14,6 @@ Object::Object(std::string objectName, Object* parent)
 
 Object::~Object() = default;
 
-Object& Object::top() { return parent() ? parent_->top() : *this; }
-
 Object& Object::addChild(std::string childName, Vec2 localPosition) {
   Object& added = *children_.emplace_back(new Object(std::move(childName), this));
   added.localPosition_ = localPosition;

@@ -35,8 +35,6 @@ public:
 
   /// Null at the top of a scene.
   Object* parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
-  /// The ancestor at the top of the scene, or this object.
-  Object& top();
   /// Do not add or move children while looping over this.
   const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
   Object& addChild(std::string childName, Vec2 localPosition = {});

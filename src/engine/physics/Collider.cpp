@@ -98,12 +98,6 @@ void Collider::release() {
 
 void CircleCollider::makeShapes(ShapeMaker& maker) const { maker.circle(centre_, radius_); }
 
-void BoxCollider::setBox(Vec2 size, Vec2 centre) {
-  size_ = size;
-  centre_ = centre;
-  reshape();
-}
-
 void BoxCollider::makeShapes(ShapeMaker& maker) const {
   const auto [low, high] = Rect::around(centre_, size_);
   maker.polygon(std::array{low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}});

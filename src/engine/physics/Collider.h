@@ -87,7 +87,6 @@ public:
 
   Vec2 size() const { return size_; }
   Vec2 centre() const { return centre_; }
-  void setBox(Vec2 size, Vec2 centre = {});
 
 private:
   void makeShapes(ShapeMaker& maker) const override;

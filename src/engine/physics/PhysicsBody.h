@@ -43,9 +43,7 @@ public:
   void setGravityScale(float scale);
   /// The share of its velocity, and of its spin, that it loses in a second.
   void setDrag(float linear, float angular);
-  bool frozenX() const { return frozenX_; }
   void setFrozenX(bool frozen);
-  bool frozenAngle() const { return frozenAngle_; }
   void setFrozenAngle(bool frozen);
 
   Vec2 velocity() const;

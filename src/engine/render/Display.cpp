@@ -11,8 +11,6 @@ void addOverlay(const Tracked* owner, int order, std::function<void(Batcher&)> d
   service<Stage>().addOverlay(owner, order, std::move(draw));
 }
 
-void removeOverlays(const Tracked* owner) { service<Stage>().removeOverlays(owner); }
-
 Bitmap takePicture(DrawStats* stats) {
   const auto drawOn = [stats](RenderTarget& target) {
     const DrawStats drawn = service<Stage>().draw(target);

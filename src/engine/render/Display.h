@@ -22,7 +22,6 @@ struct WindowOptions {
 
 /// Has `draw` called for every picture, after the cameras, lowest order first, until `owner` is destroyed.
 void addOverlay(const Tracked* owner, int order, std::function<void(Batcher&)> draw);
-void removeOverlays(const Tracked* owner);
 
 /// The cameras and then the overlays, drawn into memory at `world().screenSize`. It needs no Display, but is
 /// many times faster with one.

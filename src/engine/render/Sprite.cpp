@@ -137,12 +137,4 @@ const Sprite* spriteNamed(std::string_view name) {
   return sprite;
 }
 
-std::vector<std::string> spriteNames(std::string_view prefix) {
-  const auto& sprites = spriteIndex().sprites;
-  std::vector<std::string> names;
-  for (auto next = sprites.lower_bound(prefix); next != sprites.end() && next->first.starts_with(prefix); ++next)
-    names.push_back(next->first);
-  return names;
-}
-
 } // namespace rivet

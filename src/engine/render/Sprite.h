@@ -55,7 +55,5 @@ private:
 const Sprite* findSprite(std::string_view name);
 /// Null for the empty name, and for an unknown one, which is logged as an error once a run.
 const Sprite* spriteNamed(std::string_view name);
-/// Sorted.
-std::vector<std::string> spriteNames(std::string_view prefix = {});
 
 } // namespace rivet

@@ -24,10 +24,6 @@ void Stage::addOverlay(const Tracked* owner, int order, std::function<void(Batch
   overlays_.insert(std::ranges::upper_bound(overlays_, order, {}, &Overlay::order), {owner, order, std::move(draw)});
 }
 
-void Stage::removeOverlays(const Tracked* owner) {
-  std::erase_if(overlays_, [owner](const Overlay& overlay) { return overlay.owner == owner; });
-}
-
 std::vector<const Renderer*> Stage::sortedFor(const Camera& camera, const Rect& area) const {
   std::vector<const Renderer*> shown;
   for (const Renderer* renderer : renderers_)

@@ -16,7 +16,6 @@ public:
   void add(Camera& camera) { cameras_.push_back(&camera); }
   void remove(Camera& camera) { std::erase(cameras_, &camera); }
   void addOverlay(const Tracked* owner, int order, std::function<void(Batcher&)> draw);
-  void removeOverlays(const Tracked* owner);
 
   const std::vector<Camera*>& cameras() const { return cameras_; }
   /// What a camera shows of `area`, from the back to the front.

@@ -11,8 +11,6 @@ public:
 
   /// Lights the first `count`.
   void setCount(int count) { light(0, count); }
-  /// Lights one alone, as page dots do.
-  void setCurrent(int index) { light(index, index + 1); }
 
 private:
   void light(int first, int end);
