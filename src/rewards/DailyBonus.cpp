@@ -15,7 +15,6 @@ namespace rivet {
 namespace {
 
 constexpr std::string_view kDaysRunningKey = "daysRunning";
-constexpr int kSecondsPerDay = 24 * 60 * 60;
 constexpr int kReminderId = 1;
 
 struct Listeners {

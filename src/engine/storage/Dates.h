@@ -14,6 +14,8 @@ namespace rivet {
 /// Stands for "never": more time has passed since it than any period lasts.
 inline constexpr DateTime kEarliestDate{std::chrono::local_days(std::chrono::year(1) / 1 / 1)};
 
+inline constexpr int kSecondsPerDay = 24 * 60 * 60;
+
 /// The form of most stored time stamps. The day comes before the month.
 inline constexpr std::string_view kStampPattern = "yyyy.dd.MM HH:mm:ss";
 

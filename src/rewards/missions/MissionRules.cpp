@@ -11,7 +11,6 @@
 namespace rivet::missions {
 namespace {
 
-constexpr double kSecondsPerDay = 24 * 60 * 60;
 /// The levels 5 to 8 repeat the goals of 1 to 4, and are harder.
 constexpr int kHarderLevels = 4;
 
