@@ -79,8 +79,8 @@ void Truck::throwWheels() {
     obstacle.Health = kLooseWheelHealth;
     obstacle.scrap = Pool::Scraps::w1_wheel;
     wheel->setMass(kLooseWheelMass);
-    loose.get<Collider>()->material =
-        std::make_shared<SurfaceMaterial>(kLooseWheelFriction, Car2DSuspensionModuleBase::kWheelBounciness);
+    loose.get<Collider>()->material = std::make_shared<SurfaceMaterial>(
+        SurfaceMaterial{kLooseWheelFriction, Car2DSuspensionModuleBase::kWheelBounciness});
     wheel->setDrag(kLooseWheelDrag, kLooseWheelDrag);
     wheel->addForce(Vec2{world().random.between(-1, 1), 1} * kLooseWheelForce * wheel->mass());
   }

@@ -21,6 +21,8 @@
 #include "vehicle/Car2DAIController.h"
 #include "vehicle/Car2DController.h"
 
+#include <fmt/format.h>
+
 namespace rivet {
 namespace {
 

@@ -45,7 +45,8 @@ void addRunningGear(Object& root, const TruckParts& parts, const TruckLook& look
     part->layer = player ? layers::kMainCar : layers::kEnemyCar;
   }
   // The body's picture and its collider are one damageable part, so its dents show the whole truck's health.
-  parts.body.add<PolygonCollider>(look.collider).material = std::make_shared<SurfaceMaterial>(kBodyFriction);
+  parts.body.add<PolygonCollider>(look.collider).material =
+      std::make_shared<SurfaceMaterial>(SurfaceMaterial{.friction = kBodyFriction});
   for (Object* wheel : {&parts.rearWheel, &parts.frontWheel}) {
     wheel->add<PhysicsBody>().setDrag(0, kWheelDrag);
     wheel->add<CircleCollider>(look.wheels.radius);

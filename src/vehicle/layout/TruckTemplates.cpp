@@ -24,7 +24,8 @@ void buildPlayerTruck(Object& root, const TruckLook& look) {
   Object& ram = root.addChild("Ram", look.ramTrigger.centre());
   ram.tag = tags::kCarMainChild;
   ram.layer = layers::kRam;
-  ram.add<BoxCollider>(look.ramTrigger.size()).material = std::make_shared<SurfaceMaterial>(kBodyFriction);
+  ram.add<BoxCollider>(look.ramTrigger.size()).material =
+      std::make_shared<SurfaceMaterial>(SurfaceMaterial{.friction = kBodyFriction});
   ram.add<RamTrigger>();
 
   auto& controller = root.add<Car2DController>();

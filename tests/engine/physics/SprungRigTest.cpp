@@ -22,7 +22,7 @@ class SprungRigTest : public WorldTest {
 protected:
   Drive drive(float hillHeight) {
     const auto nodes = addGround(hillHeight);
-    const auto tyre = std::make_shared<SurfaceMaterial>(0);
+    const auto tyre = std::make_shared<SurfaceMaterial>(SurfaceMaterial{.friction = 0});
     auto& body = addObject("rig", {10, 2.5f + hillHeight}).add<PhysicsBody>(BodyKind::Dynamic, 175);
     body.object().add<BoxCollider>(Vec2{5, 1.5f}, Vec2{0, 0.5f});
     const std::array axles{addAxle(body, -1.6f, tyre), addAxle(body, 1.6f, tyre)};
