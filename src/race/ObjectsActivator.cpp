@@ -20,8 +20,9 @@ template <class Test> void moveWhile(Entries& stack, Entries& to, Test passes) {
 bool holdsLooseSprites(const Object* parent) {
   if (!parent)
     return true;
-  const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-  return !std::ranges::search(parent->name, std::string_view("objects"), {}, lower).empty();
+  std::string name = parent->name;
+  std::ranges::transform(name, name.begin(), [](unsigned char letter) { return char(std::tolower(letter)); });
+  return name.find("objects") != std::string::npos;
 }
 
 } // namespace
