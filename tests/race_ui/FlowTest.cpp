@@ -81,8 +81,9 @@ TEST_F(Flow, TheHintsLeaveTheTruckAndTheirButtonsInView) {
                                      {"hintRocket", &TutorialInterface::textRocket}}) {
     play(fmt::format("drive idle hint\nexpect visible {}/key\nwait 0.5", answer));
     const TutorialInterface& tutorial = *findComponent<TutorialInterface>();
-    const Object& key = *tutorial.LeftHandControlls->findObject(
-        [&](Object& part) { return part.name == "key" && part.live() && part.parent()->name == answer; });
+    const Object& key = *tutorial.LeftHandControlls->findObject([&, &answer = answer](Object& part) {
+      return part.name == "key" && part.live() && part.parent()->name == answer;
+    });
     const Rect shown = ui::toPixels(ui::spotOf(*(tutorial.*card)).bounds());
     EXPECT_FALSE(shown.overlaps(truckOnScreen())) << answer;
     EXPECT_FALSE(shown.overlaps(ui::toPixels(ui::spotOf(key).bounds()))) << answer;

@@ -129,6 +129,7 @@ TEST_F(DrawingTest, APartOfAPageIsTheSameWhetherThePageIsUnpackedOrNot) {
   const std::vector<std::pair<IVec2, IVec2>> areas = {
       {IVec2(sprite.source.min), IVec2(sprite.source.size())}, {{-3, -2}, {9, 7}}, {whole - 4, {9, 7}}, {{}, whole}};
   std::vector<Bitmap> readThrough;
+  readThrough.reserve(areas.size());
   for (const auto& [corner, size] : areas)
     readThrough.push_back(page.part(corner, size));
   EXPECT_TRUE(std::ranges::any_of(readThrough[0].pixels, [](Pixel pixel) { return pixel.a == 255; }));
