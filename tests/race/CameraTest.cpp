@@ -149,6 +149,7 @@ TEST_F(RaceCameraTest, TheBackdropSparesWhatItsOwnBandsHide) {
       DrawStats cut, whole;
       const Bitmap picture = takePicture(&cut);
       std::vector<std::function<float(float, float)>> kept;
+      kept.reserve(layers.size());
       for (ScrollingLayer* layer : layers)
         kept.push_back(std::exchange(layer->hiddenBelow, backdrop.plain->hiddenBelow));
       const Bitmap unspared = takePicture(&whole);
