@@ -14,17 +14,17 @@ constexpr float kFullScale = 32768;
 } // namespace
 
 std::optional<EffectMixer::Sound> EffectMixer::load(const std::string& file, int sampleRate) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wave{};
   Uint8* bytes = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &bytes, &length))
+  if (!SDL_LoadWAV(file.c_str(), &wave, &bytes, &length))
     return std::nullopt;
   const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> held(bytes, SDL_FreeWAV);
   Sound sound;
-  sound.channels = std::min<int>(spec.channels, 2);
+  sound.channels = std::min<int>(wave.channels, 2);
   SDL_AudioCVT cvt;
   const int needed =
-      SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Uint8(sound.channels), sampleRate);
+      SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, AUDIO_S16SYS, Uint8(sound.channels), sampleRate);
   if (needed < 0)
     return std::nullopt;
   std::vector<Uint8> work(std::size_t(length) * std::max(cvt.len_mult, 1));

@@ -18,12 +18,12 @@ namespace {
 /// In world units, to clear the roof and a rival's health bar at any zoom.
 constexpr Vec2 kAboveRoof{0, 3.5f};
 constexpr Vec2 kOffset{25, 25};
-/// From the top of the screen to the lowest label centre that clears the counters and gauges there.
-constexpr float kBelowTheBars = 172;
-/// From the top of the screen to the highest centre of a rival's health bar that clears the counters there.
-constexpr float kUnderTheCounters = 162;
+/// From the top of the screen to the foot of the counters and gauges there, which labels and bars stay under.
+constexpr float kCountersFoot = 155;
 /// Two labels closer than this, in layout units, would run into each other.
 constexpr Vec2 kFootprint{64, 34};
+/// Half the height of a rival's health bar.
+constexpr float kHalfBar = 7;
 /// The share of the way that a step makes up in a second. It takes two steps a frame.
 constexpr float kFollowRate = 6;
 
@@ -58,13 +58,14 @@ void NumberCarPosition::keepBarFromTheCounters(const Camera& camera) {
   if (!rival)
     return;
   Object& bar = rival->HealthLabel();
-  bar.setActive(ui::fromPixel(camera.worldToScreen(bar.position())).y < ui::screenSize().y / 2 - kUnderTheCounters);
+  bar.setActive(ui::fromPixel(camera.worldToScreen(bar.position())).y <
+                ui::screenSize().y / 2 - kCountersFoot - kHalfBar);
 }
 
 void NumberCarPosition::TargetDirect(Vec2 pixel) {
   buf = ui::fromPixel(pixel) + kOffset;
   // A truck high in the air keeps its label in view under the bars, not behind them.
-  const float highest = ui::screenSize().y / 2 - kBelowTheBars;
+  const float highest = ui::screenSize().y / 2 - kCountersFoot - kFootprint.y / 2;
   buf.y = std::min(buf.y, highest);
   // In a bunch, a label that would be pushed behind the bars keeps its place and is overlapped instead.
   if (const Vec2 clear = clearOfThoseBehind(buf); clear.y <= highest)
