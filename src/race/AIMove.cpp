@@ -53,7 +53,13 @@ AIMove::AiVisibility::AiVisibility(Car2DAIController& opponent)
   transform->setActive(false);
 }
 
-float AIMove::widestView(float aspect) const { return firstCameraSize_ * kShowReach - kClearance / aspect; }
+float AIMove::widestView(float aspect) const {
+  // A narrow window has too little width to hide an opponent beyond its edge at the first size; there the view keeps
+  // that size and the reach grows instead (`reach`), so that the cap never falls below it, let alone below zero.
+  return std::max(firstCameraSize_, firstCameraSize_ * kShowReach - kClearance / aspect);
+}
+
+float AIMove::reach(float aspect) const { return widestView(aspect) * aspect + kClearance; }
 
 void AIMove::onStart() {
   firstCameraSize_ = Handle(Camera::main())->size;
@@ -83,7 +89,7 @@ void AIMove::onUpdate() {
   if (mainCar) {
     followerPosition = mainCar->position();
     // The window may be resized, and an opponent must never be shown where the ground is not.
-    distanceToActivate = firstCameraSize_ * kShowReach * mainCar->get<Camera>()->aspect();
+    distanceToActivate = reach(mainCar->get<Camera>()->aspect());
   }
   dropDead();
   for (AiVisibility& opponent : aiCars)

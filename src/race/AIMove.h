@@ -30,11 +30,15 @@ public:
   /// Opponents nearer to the camera than this are shown.
   float distance() const { return distanceToActivate; }
   /// The largest camera size at which an opponent is shown beyond the edge of the screen, so that none pops in.
+  /// Never below the race's first camera size, at any shape of window.
   float widestView(float aspect) const;
 
 private:
   void onStart() override;
   void onUpdate() override;
+
+  /// How far from the truck an opponent is shown: half the widest view and a clearance.
+  float reach(float aspect) const;
 
   Routine waitForCar();
   void dropDead();

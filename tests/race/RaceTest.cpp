@@ -157,6 +157,24 @@ TEST(EgyptTest, NothingIsSwitchedOnWhereTheCameraSeesIt) {
   }
 }
 
+/// A window far narrower than any phone, which resizing can make: the camera keeps its size and the race its truck.
+TEST(EgyptTest, ANarrowWindowKeepsTheViewAndTheTruck) {
+  for (const IVec2 size : {IVec2{300, 1000}, IVec2{480, 1600}}) {
+    playtest::Session session({.size = size});
+    playtest::Report report;
+    PopInWatch watch;
+    float smallest = 1e9f;
+    playtest::runRace(session, {.level = 3}, report, [&] {
+      watch.look();
+      if (const Camera* camera = Camera::main(); camera && RaceManager::instance())
+        smallest = std::min(smallest, camera->size);
+    });
+    EXPECT_EQ(report["finished"], true) << size.x;
+    EXPECT_GE(smallest, 7 - 0.01f) << size.x;
+    EXPECT_THAT(watch.popped, testing::IsEmpty()) << size.x;
+  }
+}
+
 TEST_F(RaceTest, EveryoneStandsOnTheGroundUntilTheStart) {
   open("t_1 plain");
   session.wait(3);
