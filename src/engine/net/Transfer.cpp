@@ -2,12 +2,46 @@
 
 #include "engine/net/Encoding.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rivet {
 namespace {
 
 constexpr long kMostRedirects = 3;
+/// Far more than a bundle of every public authority.
+constexpr off_t kLargestAuthority = 4 << 20;
+
+/// The whole of a regular file, or why not. The opening does not wait for a writer, so that a pipe or a device
+/// named by a setting cannot hold up a frame, as the TLS library's own reading of the file would.
+std::string readAuthority(const std::filesystem::path& file, std::string& error) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    error = "The file of authorities to trust cannot be opened";
+    return {};
+  }
+  std::string bytes;
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+    error = "The file of authorities to trust is not a plain file";
+  else if (status.st_size > kLargestAuthority)
+    error = "The file of authorities to trust is too large";
+  else {
+    bytes.resize(std::size_t(status.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+      if (got <= 0)
+        break;
+      done += std::size_t(got);
+    }
+    bytes.resize(done);
+  }
+  ::close(descriptor);
+  return bytes;
+}
 
 std::string encodeForm(const std::vector<FormField>& form) {
   std::string body;
@@ -45,9 +79,11 @@ Transfer::Transfer(TransferPool& pool, WebRequest request)
   set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
   set(CURLOPT_WRITEDATA, this);
   setLimits();
-  setTrust();
   setContent();
-  if (curl_multi_add_handle(pool_.multi_, easy_) != CURLM_OK)
+  if (const std::string refused = setTrust(); !refused.empty()) {
+    finished_ = true;
+    reply_.error = refused;
+  } else if (curl_multi_add_handle(pool_.multi_, easy_) != CURLM_OK)
     finish(CURLE_FAILED_INIT);
 }
 
@@ -68,12 +104,19 @@ void Transfer::setLimits() {
   set(CURLOPT_REDIR_PROTOCOLS_STR, request_.url.starts_with("http:") ? "https,http" : "https");
 }
 
-void Transfer::setTrust() {
-  if (!request_.authority.empty())
-    set(CURLOPT_CAINFO, request_.authority.c_str());
-  else if (curl_version_info(CURLVERSION_NOW)->capath)
+std::string Transfer::setTrust() {
+  if (!request_.authority.empty()) {
+    std::string error;
+    std::string pem = readAuthority(request_.authority, error);
+    curl_blob blob{.data = pem.data(), .len = pem.size(), .flags = CURL_BLOB_COPY};
+    if (error.empty())
+      set(CURLOPT_CAINFO_BLOB, &blob);
+    return error;
+  }
+  if (curl_version_info(CURLVERSION_NOW)->capath)
     // The system's folder of authorities is read on demand; parsing its bundle would take several frames.
     set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+  return {};
 }
 
 void Transfer::setContent() {

@@ -39,7 +39,8 @@ private:
 
   template <class T> void set(CURLoption option, T value) { curl_easy_setopt(easy_, option, value); }
   void setLimits();
-  void setTrust();
+  /// Empty, or why the transfer cannot be made.
+  std::string setTrust();
   void setContent();
   static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* transfer);
   void finish(CURLcode result);

@@ -4,6 +4,11 @@
 #include "support/TestServer.h"
 #include "support/WorldTest.h"
 
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <utime.h>
 
 namespace rivet {
@@ -82,6 +87,37 @@ TEST_F(WebTest, ARequestEndsWithItsOwnerOrItsRoutine) {
   stopped.stopRoutines();
   runFrames(2);
   EXPECT_EQ(pendingRequests(), 0u);
+}
+
+/// A setting may name anything as the file of authorities: a pipe that nobody writes, a folder, something huge.
+/// Each fails its request at once, without holding up the frame.
+TEST_F(WebTest, AnAuthorityThatIsNoPlainFileFailsAtOnce) {
+  server.answer("/a", "hello");
+  const auto pipe = dataDir.path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const auto huge = dataDir.path() / "huge.pem";
+  ASSERT_TRUE(writeFileWhole(huge, std::string(5 << 20, 'x')));
+  // Should the pipe be waited on after all, this lets the test end, and fail on its time, rather than hang.
+  std::jthread unblock([pipe](const std::stop_token& stop) {
+    for (int i = 0; !stop.stop_requested(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (const int writer = i < 50 ? -1 : ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+        ::close(writer);
+    }
+  });
+
+  const std::pair<std::filesystem::path, const char*> cases[] = {{pipe, "not a plain file"},
+                                                                 {dataDir.path(), "not a plain file"},
+                                                                 {huge, "too large"},
+                                                                 {dataDir.path() / "absent.pem", "cannot be opened"}};
+  for (const auto& [authority, reason] : cases) {
+    const auto began = std::chrono::steady_clock::now();
+    const WebReply reply = ask({.url = server.address() + "/a", .authority = authority});
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1)) << reason;
+    EXPECT_THAT(reply.error, HasSubstr(reason));
+  }
+  EXPECT_EQ(ask(to("/a")).body, "hello");
+  unblock.request_stop();
 }
 
 TEST_F(WebTest, ReadsAFileAndItsTimeOverFtp) {
