@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Catalogue.h"
 #include "engine/core/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/desktop/CommandLine.h"
 #include "engine/desktop/MainLoop.h"
@@ -25,6 +26,8 @@ void readCommonContent() {
 }
 
 void play(CommandLine line) {
+  if (line.verbose)
+    setPrintedLogLevel(LogLevel::Info);
   // What cannot work is refused before a window opens.
   readContent("art/index.tsv");
   if (!line.scene.empty() && !findScene(line.scene))

@@ -49,6 +49,7 @@ void GameManager::onStart() {
 
 void GameManager::OnStateChange(gameState gs) {
   previousState_ = std::exchange(currentState, gs);
+  logInfo("state {}", stateName(gs));
   applyState();
   ProgressManager::SaveAll();
   if (endsInCloudSave(previousState_))

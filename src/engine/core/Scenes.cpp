@@ -62,6 +62,8 @@ void Scenes::carryOut(const Request& request) {
   }
   scene.held_ = false;
   scene.updateLiveness();
+  if (request.mode == LoadMode::Replace)
+    logInfo("scene {}", request.name);
   loaded(request.name);
 }
 

@@ -15,6 +15,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, const std::st
   app.add_option("--size", size, "The window's size")->type_name("WxH");
   app.add_flag("--fullscreen", line.window.fullscreen, "Fill the screen");
   app.add_flag("--timings", line.timings, "Print a line for each picture, for tools/measure-window");
+  app.add_flag("--verbose", line.verbose,
+               "Print each scene and state as it is entered, for the tools that drive a window");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& help) {

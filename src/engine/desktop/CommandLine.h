@@ -13,6 +13,8 @@ struct CommandLine {
   std::string scene;
   WindowOptions window;
   bool timings = false;
+  /// Also the log's plain information, such as each scene and state as it is entered.
+  bool verbose = false;
 };
 
 /// Nothing when help was asked for, and printed. Throws, with a one-line reason, on anything it does not know.
