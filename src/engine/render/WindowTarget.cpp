@@ -1,6 +1,7 @@
 #include "engine/render/WindowTarget.h"
 
 #include "engine/render/Display.h"
+#include "engine/render/SoftwareGeometry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -76,6 +77,8 @@ WindowTarget::WindowTarget(const WindowOptions& options) {
   if (!renderer)
     failToOpen(SDL_GetError());
   renderer_.reset(renderer, SDL_DestroyRenderer);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
   setIcon(options.icon);
 }
 
@@ -157,8 +160,16 @@ void WindowTarget::draw(const Batch& batch) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), toSdl(batch.blend));
   const SDL_Rect clip = toSdl(batch.clip);
   SDL_RenderSetClipRect(renderer_.get(), batch.clip == Rect{{}, size()} ? nullptr : &clip);
-  SDL_RenderGeometry(renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                     int(batch.vertices.size()), batch.indices.data(), int(batch.indices.size()));
+  const auto drawGeometry = [&](std::span<const Vertex> vertices, std::span<const int> indices) {
+    SDL_RenderGeometry(renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       int(vertices.size()), indices.data(), int(indices.size()));
+  };
+  const std::optional<IVec2> textureSize = batch.texture ? std::optional(batch.texture->size()) : std::nullopt;
+  if (software_) {
+    const SoftwareGeometry pieces = SoftwareGeometry::from(batch.vertices, batch.indices, textureSize);
+    drawGeometry(pieces.vertices, pieces.indices);
+  } else
+    drawGeometry(batch.vertices, batch.indices);
 }
 
 Bitmap WindowTarget::readBack() const {

@@ -35,6 +35,8 @@ private:
   std::shared_ptr<SDL_Renderer> renderer_;
   /// Whether a texture has been destroyed since the last clear.
   std::shared_ptr<bool> dropped_ = std::make_shared<bool>(false);
+  /// SDL's own renderer, which is given its triangles as SoftwareGeometry.
+  bool software_ = false;
 };
 
 } // namespace rivet
