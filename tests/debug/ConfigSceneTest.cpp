@@ -74,6 +74,19 @@ TEST_F(ConfigSceneTest, ANewerDocumentIsListedFetchedUsedAndCleared) {
   play("expect pressable ShopPricesCar0.xml/loadButton");
 }
 
+/// The list of the built-in documents' dates goes beside the fetched ones, never among the game's own files.
+TEST_F(ConfigSceneTest, TheListOfBuiltInDatesIsWrittenInTheDataFolder) {
+  const auto stamp = [](const std::filesystem::path& file) {
+    std::error_code absent;
+    return std::filesystem::last_write_time(file, absent);
+  };
+  const auto gameFolderCopy = contentPath("config/DebugVersions.txt");
+  const auto before = stamp(gameFolderCopy);
+  open();
+  EXPECT_TRUE(std::filesystem::exists(session.dataDir() / "config/DebugVersions.txt"));
+  EXPECT_EQ(stamp(gameFolderCopy), before);
+}
+
 TEST_F(ConfigSceneTest, ABadDownloadIsReportedAndLeavesTheCache) {
   const std::string good = readContent("config/CarSettings0.xml");
   publish("CarSettings0.xml", good.substr(0, good.size() / 2));

@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kServerVersions = "DebugVersions.txt";
+/// In the data folder, beside the documents fetched: the game's own folder may be read-only, and is shared.
 constexpr const char* kLocalVersions = "config/DebugVersions.txt";
 constexpr std::chrono::hours kStudioTimeZone(2);
 
@@ -77,7 +78,7 @@ void DebugConfig::Init(Completion done) {
 }
 
 bool DebugConfig::GetLocalConfigs() {
-  const auto text = readFile(contentPath(kLocalVersions));
+  const auto text = readFile(world().options.dataDir / kLocalVersions);
   localConfigs = text ? Deserialize<AllConfigs>(*text) : CreateDebugVersions();
   markCached();
   return true;
@@ -178,7 +179,7 @@ DebugConfig::AllConfigs DebugConfig::CreateDebugVersions() {
   AllConfigs versions;
   for (const std::string& fileName : builtInDocuments())
     versions.allConfigs.push_back({fileName, lastWritten(contentPath("config/" + fileName))});
-  if (!writeFileWhole(contentPath(kLocalVersions), Serialize(versions)))
+  if (!writeFileWhole(world().options.dataDir / kLocalVersions, Serialize(versions)))
     logInfo("The list of documents is not kept: their folder cannot be written");
   return versions;
 }
