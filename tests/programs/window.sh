@@ -4,7 +4,7 @@ start_display
 export SDL_AUDIODRIVER=none
 save=$scratch/save
 
-"$bin/rivetmaw" --data-dir "$save" &
+"$bin/rivetmaw" --data-dir "$save" --verbose 2>"$scratch/log" &
 game=$!
 started+=($game)
 eventually "the window opens" xdotool search --onlyvisible --name '^Rivetmaw$' >"$scratch/window"
@@ -21,13 +21,12 @@ click() {
   local box=("${BASH_REMATCH[@]:1}")
   xdotool mousemove --window "$window" $((box[0] + box[2] / 2)) $((box[1] + box[3] / 2)) click 1
 }
-answer_age() {
-  click btnUp
-  sleep 0.5
-  click btnOk
-  [[ $(stored "$save" ProgressManager+Settings+p_settings) == *"<showAge>true<"* ]]
-}
-eventually "the clicks answer the age gate" answer_age
+# The clicks wait for the game to say that the age gate is open, and the check for the save that they make.
+eventually "the age gate opens" grep -q '^info: window agePicker open$' "$scratch/log"
+click btnUp
+click btnOk
+answered() { [[ $(stored "$save" ProgressManager+Settings+p_settings) == *"<showAge>true<"* ]]; }
+eventually "the clicks answer the age gate" answered
 
 kill -TERM $game
 wait $game || fail "the game ended with status $?"

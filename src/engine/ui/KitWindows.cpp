@@ -1,6 +1,7 @@
 #include "engine/ui/Kit.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/ui/WindowState.h"
 
 namespace rivet::ui {
@@ -13,6 +14,7 @@ constexpr float kTitleRoom = 60;
 constexpr float kTitleHeight = 78;
 
 /// Shuts out input the moment the window is told to close, so that a second tap cannot act while it slides away.
+/// It also logs each time the window has come to rest open, for the tools that drive the real window.
 class Shutter final : public Widget {
 public:
   explicit Shutter(Animator& animator) : animator_(animator) {}
@@ -20,7 +22,15 @@ public:
   void modify(Spot& spot) const override { spot.takesInput = spot.takesInput && animator_ && animator_->flag(kOnFlag); }
 
 private:
+  void onLateUpdate() override {
+    const bool open = animator_ && animator_->state() == kFullyOpenState;
+    if (open && !open_)
+      logInfo("window {} open", object().name);
+    open_ = open;
+  }
+
   Handle<Animator> animator_;
+  bool open_ = false;
 };
 
 } // namespace
