@@ -84,6 +84,8 @@ private:
   void restartForFuel();
 
   RaceTally tally() const;
+  /// All of it, for the result window, which tells this race apart from the level's earlier ones.
+  RaceResult result_;
   void storeGhost();
 
   void setUpLabels();
