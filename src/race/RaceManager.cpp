@@ -235,6 +235,7 @@ Routine RaceManager::showPausedResult() {
   onShowResult();
   co_await waitSeconds(kSecondsToStandstill);
   world().time.scale = 0;
+  resultStandsStill = true;
 }
 
 } // namespace rivet

@@ -32,6 +32,10 @@ public:
 
   /// Null outside a race.
   static InterfaceModel* instance();
+  /// A paused race, or a result that has come to a standstill, keeps game time stopped under every window.
+  static bool holdsTimeStopped();
+  /// What a window does with game time when it opens or goes: runs it again, unless the race holds it stopped.
+  static void releaseTime();
   RaceManager& raceManager() const;
   /// A restart or the way to the map is under way, and no other command is taken.
   bool isLeaving() const { return leaving_; }
