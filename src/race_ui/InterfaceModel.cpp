@@ -74,8 +74,15 @@ void InterfaceModel::onLateUpdate() {
     Audio::PauseBackgroundMusic();
 }
 
-/// On the result, the key closes the shop first, and does not cut a paid restart short.
-bool InterfaceModel::takeBackKey() { return std::exchange(progress().settings().OpenWindow, false) || leaving_; }
+/// On the result, the key closes the shop first, does not cut a paid restart short, and otherwise is the window's Next.
+bool InterfaceModel::takeBackKey() {
+  if (std::exchange(progress().settings().OpenWindow, false) || leaving_)
+    return true;
+  if (state() != Finish)
+    return false;
+  CanvasWindows::instance().next();
+  return true;
+}
 
 void InterfaceModel::ShowToDoList() {
   GameManager::instance().OnStateChange(ToDoList);
