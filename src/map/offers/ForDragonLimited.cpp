@@ -59,7 +59,8 @@ Object* ForDragonLimited::chooseOffer() {
 
 void ForDragonLimited::showPrices() {
   InAppManager& store = InAppManager::instance();
-  price->setText(store.GetPriceLocalizedPrice(Purchases::CarDragon) + store.GetIsoCurrencyCode(Purchases::CarDragon));
+  price->setText(store.GetPriceLocalizedPrice(Purchases::CarDragon));
+  priceCode->setText(store.GetIsoCurrencyCode(Purchases::CarDragon));
   priceCoin->setText(store.GetPriceLocalizedPrice(Purchases::DiscountCoin));
   priceCoinCode->setText(store.GetIsoCurrencyCode(Purchases::DiscountCoin));
   coinAmount->setNumber(offeredCoins());
