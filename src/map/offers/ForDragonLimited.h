@@ -24,6 +24,8 @@ public:
 
 private:
   void onEnable() override;
+  /// Shows the offer that is due, if any, when its turn comes.
+  Object* open();
   /// Null when no offer is due.
   Object* chooseOffer();
   void showPrices();
