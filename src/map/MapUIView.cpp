@@ -17,6 +17,7 @@
 #include "garage/CarSelectNewView.h"
 #include "garage/NewGarageController.h"
 #include "garage/shop/PremiumShopController.h"
+#include "map/MapPopUps.h"
 #include "map/NewLocationController.h"
 #include "map/RaceLauncher.h"
 #include "map/Showroom.h"
@@ -40,7 +41,6 @@ constexpr double kCaptionSeconds = 0.1;
 constexpr double kHandOverSeconds = 0.1;
 constexpr double kBackToGarageSeconds = 0.5;
 constexpr std::size_t kPanelSiblingIndex = 2;
-constexpr int kRatingStars = 5;
 
 ProgressManager::Settings& settings() { return progress().settings(); }
 
@@ -79,17 +79,24 @@ void MapUIView::onEnable() {
   start(drawAttention());
 }
 
-// By now an offer that wants the screen has taken it.
+// These take their turns with the map's other windows, each when the one before has closed.
 void MapUIView::onStart() {
   if (!isOnMap())
     return;
   SubscribeController::addTo(*this);
-  if (!settings().OpenWindow && freeSpinHasReturned())
-    FortuneShow();
-  if (!settings().OpenWindow && settings().chalengesStart)
-    ShowCHALLENGES();
-  if (RateUs::previousSuccessLevelAndFirstWin())
-    RateUs::RateApp(kRatingStars);
+  using Turn = MapPopUps::Turn;
+  const Handle frame(this);
+  MapPopUps::request(Turn::Challenges, [frame] {
+    if (frame && settings().chalengesStart)
+      frame->ShowCHALLENGES();
+    return Handle<Object>();
+  });
+  MapPopUps::request(Turn::Fortune, [frame] {
+    if (frame && freeSpinHasReturned())
+      frame->FortuneShow();
+    return Handle<Object>();
+  });
+  MapPopUps::requestRating();
 }
 
 void MapUIView::onUpdate() {

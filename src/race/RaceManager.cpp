@@ -187,6 +187,8 @@ Routine RaceManager::show() {
   car->setPosition(revivePoint(car->position()));
   car->setAngle(0);
   car->setActive(true);
+  if (CarFollow* camera = CarFollow::instance())
+    camera->FrameDrop();
   carController->restoreHealth();
   carController->TurboModule.Increase(kReviveTurbo);
   carController->WeaponModule.Increase(1, false);
@@ -235,6 +237,7 @@ Routine RaceManager::showPausedResult() {
   onShowResult();
   co_await waitSeconds(kSecondsToStandstill);
   world().time.scale = 0;
+  resultStandsStill = true;
 }
 
 } // namespace rivet

@@ -43,6 +43,8 @@ public:
   bool isFinished = false;
   /// The revive was used or refused, so the next death is final.
   bool TakeRevive = false;
+  /// The result has been up long enough for game time to stop, and it stays stopped under any window opened since.
+  bool resultStandsStill = false;
   /// The tournament's ship is to give the video's rockets again when it drops the truck.
   bool addRoketVideoForNEmesis = false;
 

@@ -36,6 +36,16 @@ void reloadScene() { GameManager::instance().LoadLevel(scenes().mainName(), true
 } // namespace
 
 InterfaceModel* InterfaceModel::instance() { return current<InterfaceModel>(); }
+
+bool InterfaceModel::holdsTimeStopped() {
+  const InterfaceModel* model = instance();
+  return model && (state() == Pause || (state() == Finish && model->raceManager().resultStandsStill));
+}
+
+void InterfaceModel::releaseTime() {
+  if (!holdsTimeStopped())
+    world().time.scale = 1;
+}
 RaceManager& InterfaceModel::raceManager() const { return *current<RaceManager>(); }
 void InterfaceModel::onEnable() { current<InterfaceModel>() = this; }
 
@@ -54,18 +64,25 @@ void InterfaceModel::onStart() {
   setUpLabels();
 }
 
-/// Adverts and the no-video popup let game time and the music run when they are done, which a paused race must not
-/// follow.
+/// Adverts and the no-video popup let game time and the music run when they are done, which a paused race, or a
+/// result that has come to a standstill, must not follow.
 void InterfaceModel::onLateUpdate() {
-  if (state() != Pause)
+  if (!holdsTimeStopped())
     return;
   GameManager::TogglePause(true);
-  if (Audio::isBackgroundMusicPlaying())
+  if (state() == Pause && Audio::isBackgroundMusicPlaying())
     Audio::PauseBackgroundMusic();
 }
 
-/// On the result, the key closes the shop first, and does not cut a paid restart short.
-bool InterfaceModel::takeBackKey() { return std::exchange(progress().settings().OpenWindow, false) || leaving_; }
+/// On the result, the key closes the shop first, does not cut a paid restart short, and otherwise is the window's Next.
+bool InterfaceModel::takeBackKey() {
+  if (std::exchange(progress().settings().OpenWindow, false) || leaving_)
+    return true;
+  if (state() != Finish)
+    return false;
+  CanvasWindows::instance().next();
+  return true;
+}
 
 void InterfaceModel::ShowToDoList() {
   GameManager::instance().OnStateChange(ToDoList);

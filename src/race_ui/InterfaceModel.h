@@ -32,6 +32,10 @@ public:
 
   /// Null outside a race.
   static InterfaceModel* instance();
+  /// A paused race, or a result that has come to a standstill, keeps game time stopped under every window.
+  static bool holdsTimeStopped();
+  /// What a window does with game time when it opens or goes: runs it again, unless the race holds it stopped.
+  static void releaseTime();
   RaceManager& raceManager() const;
   /// A restart or the way to the map is under way, and no other command is taken.
   bool isLeaving() const { return leaving_; }
@@ -84,6 +88,8 @@ private:
   void restartForFuel();
 
   RaceTally tally() const;
+  /// All of it, for the result window, which tells this race apart from the level's earlier ones.
+  RaceResult result_;
   void storeGhost();
 
   void setUpLabels();

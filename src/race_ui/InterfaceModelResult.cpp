@@ -89,7 +89,7 @@ RaceTally InterfaceModel::tally() const {
 
 void InterfaceModel::CalculateResult() {
   const RaceTally race = tally();
-  const RaceResult result = RaceResult::of(race);
+  const RaceResult result = result_ = RaceResult::of(race);
   T_first = result.first;
   T_missionWin = result.missionWin;
   T_death = result.death;
@@ -136,10 +136,7 @@ void InterfaceModel::CheckDeathmatches() {
   GameCenterWrapper::AchievementUpdate(Achievement::SURVIVOR, arenas);
 }
 
-void InterfaceModel::ShowResultView() {
-  view->ShowResultView(
-      {T_first, T_missionWin, T_death, T_firstPlaceCoins, T_missionCoins, T_collCoins, T_enemiesCoins});
-}
+void InterfaceModel::ShowResultView() { view->ShowResultView(result_); }
 
 int InterfaceModel::videoCoins() const {
   return extraCoins(T_total, PriceConfig::instance().timers.resultBonusPercents);

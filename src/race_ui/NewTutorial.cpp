@@ -6,6 +6,7 @@
 #include "app/config/Config.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "garage/NewGarageController.h"
@@ -20,6 +21,8 @@ namespace rivet {
 namespace {
 
 constexpr int kGiftCoins = 200;
+/// Set with the gift, in the same save: the tutorial begins again at every start until it is finished, the gift once.
+constexpr const char* kGiftPaidKey = "tutorShopGift";
 constexpr int kLocation = 1;
 constexpr int kLevel = 2;
 constexpr int kLevelScrolledTo = 5;
@@ -54,7 +57,10 @@ void NewTutorial::begin() {
     distraction->setActive(false);
   // The back key would close a panel under the pointer.
   input().captureKeys(this);
-  progress().game().currency += kGiftCoins;
+  if (!preferences().has(kGiftPaidKey)) {
+    progress().game().currency += kGiftCoins;
+    preferences().setInteger(kGiftPaidKey, 1);
+  }
   progress().levels().active_pack = kLocation;
   progress().levels().active_level = kLevel;
   ProgressManager::SaveAll();

@@ -6,6 +6,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Kit.h"
+#include "race_ui/InterfaceModel.h"
 
 namespace rivet {
 namespace {
@@ -17,7 +18,7 @@ Handle<NoVideoAvailable>& window() { return current<NoVideoAvailable>(); }
 } // namespace
 
 void NoVideoAvailable::Show(Action onClosed) {
-  world().time.scale = 1;
+  InterfaceModel::releaseTime();
   progress().settings().OpenWindow = true;
   if (!window())
     window() = spawn("pane_no_video", findObject(kMapOverlayObject))->get<NoVideoAvailable>();

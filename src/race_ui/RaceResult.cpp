@@ -60,7 +60,10 @@ RaceResult RaceResult::of(const RaceTally& tally) {
                     .missionWin = tally.hadMission || missionNow,
                     .death = !tally.alive,
                     .collectedCoins = tally.coins,
-                    .killCoins = tally.kills * coinsPerKill(tally.location, tally.level)};
+                    .killCoins = tally.kills * coinsPerKill(tally.location, tally.level),
+                    .firstNow = firstNow,
+                    .missionNow = missionNow,
+                    .place = tally.position};
   if (tally.challenge) {
     result.killCoins /= kChallengeKillDivisor;
     return result;

@@ -42,12 +42,20 @@ struct RaceResult {
   int missionCoins = 0;
   int collectedCoins = 0;
   int killCoins = 0;
+  /// Won by this race itself, which is what the result window tells.
+  bool firstNow = false;
+  bool missionNow = false;
+  /// The player's place when the race ended; a wreck has none worth telling.
+  int place = 0;
 
   static RaceResult of(const RaceTally& tally);
 
   int total() const { return firstPlaceCoins + missionCoins + collectedCoins + killCoins; }
+  /// What the level's record, and the way on to the next level, go by.
   bool levelWon() const { return first || missionWin; }
-  bool victory() const { return levelWon() && !death; }
+  /// The level would count as won even after finishing last, once it was won before.
+  bool levelStaysWon() const { return levelWon() && !death; }
+  bool victory() const { return firstNow || missionNow; }
   bool operator==(const RaceResult&) const = default;
 };
 

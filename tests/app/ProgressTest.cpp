@@ -124,12 +124,17 @@ TEST_F(ProgressTest, StoredValuesThatWouldIndexOutsideATableAreBroughtIntoRange)
   EXPECT_EQ(&progress().settings().runningChallenge(), &progress().settings().dailyChal[2]);
 }
 
-TEST_F(ProgressTest, AStoredBalanceIsNeverBelowZeroNorNearTheLimitOfItsNumber) {
-  for (const auto& [stored, kept] : {std::pair{"-500", 0}, {"0", 0}, {"36500", 36500}, {"2147480000", 1'000'000'000}}) {
-    preferences().setText(kGame, fmt::format("<Game><currency>{}</currency></Game>", stored));
+TEST_F(ProgressTest, StoredCoinsAndFuelAreNeverBelowZeroNorNearTheLimitOfTheirNumber) {
+  for (const auto& [stored, kept] : {std::pair{"-500", 0},
+                                     {"0", 0},
+                                     {"36500", 36500},
+                                     {"2147480000", 1'000'000'000},
+                                     {"2147483647", 1'000'000'000}}) {
+    preferences().setText(kGame, fmt::format("<Game><currency>{0}</currency><energy>{0}</energy></Game>", stored));
     preferences().flush();
     killAndRestart();
     EXPECT_EQ(progress().game().currency, kept) << stored;
+    EXPECT_EQ(progress().game().energy, kept) << stored;
   }
 }
 

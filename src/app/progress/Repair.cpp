@@ -8,6 +8,8 @@ namespace rivet::records {
 namespace {
 
 constexpr int kMostCoins = 1'000'000'000;
+/// The tank counts in a float, which holds this much whole, and far from the limit of the stored number.
+constexpr int kMostFuel = 1'000'000'000;
 
 void keepWithin(int& value, int first, int last) { value = std::clamp(value, first, last); }
 
@@ -47,6 +49,7 @@ void repair(Game& game) {
   game.forLimited = std::max(game.forLimited, 0);
   // No shop lets the balance fall below zero, and a sum far beyond any prize leaves room for more without overflow.
   keepWithin(game.currency, 0, kMostCoins);
+  keepWithin(game.energy, 0, kMostFuel);
 }
 
 void repair(std::vector<CarUpgrades>& cars) {

@@ -3,6 +3,7 @@
 #include "engine/core/Catalogue.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "map/MapPopUps.h"
 #include "map/MapUIView.h"
 #include "map/Showroom.h"
 #include "map/layout/MapKit.h"
@@ -39,6 +40,8 @@ void buildShowroom(Object& root, MapUIView& frame) {
 }
 
 MapUIView& buildFrame(Object& root) {
+  // First, so that it takes the requests of the windows built below.
+  root.add<MapPopUps>();
   auto& frame = root.add<MapUIView>();
   Object& bottomBar = buildButtonBars(root, frame);
   frame._objParrentFortune = box(root, "_objParrentFortune");

@@ -151,6 +151,7 @@ void buildDefeatOffer(Object& overlay, MapUIView& frame) {
   offer.close = dragon.close;
   offer.buy = buyButton(dragon.window.body, "buy", "price", foot);
   offer.price = offer.buy->label;
+  offer.priceCode = currencyCode(*offer.buy, "priceCode");
 
   offer.GOCoin = box(root, "GOCoin");
   const PopUp coins = addDefeatWindow(*offer.GOCoin, "NEED A TUNE-UP?", "shop_coins_4", "CoinOfferHint", "closeCoin");

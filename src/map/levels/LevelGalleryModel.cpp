@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "garage/InAppManager.h"
 #include "garage/rules/Goods.h"
+#include "map/MapPopUps.h"
 #include "map/MapUIView.h"
 #include "map/Trophies.h"
 #include "map/levels/GalleryCanvasView.h"
@@ -24,7 +25,6 @@
 namespace rivet {
 namespace {
 
-constexpr double kDailyBonusDelay = 0.5;
 constexpr float kFadeSeconds = 1;
 /// Winning this level opens the tournament.
 constexpr int kInvitingLocation = 2;
@@ -33,6 +33,11 @@ constexpr int kInvitingLevel = 3;
 Object* popUp(std::string_view templateName) {
   const MapUIView* frame = MapUIView::instance();
   return spawn(templateName, frame ? frame->_objParrentOverlay : nullptr);
+}
+
+/// A notice of what the last race won, when the map's windows come to it.
+void noticeInTurn(std::string templateName) {
+  MapPopUps::request(MapPopUps::Turn::Notice, [templateName] { return Handle(popUp(templateName)); });
 }
 
 } // namespace
@@ -63,7 +68,11 @@ Routine LevelGalleryModel::enterMap() {
   RefreshLevelsIcon();
 
   if (DailyBonus::isAvailable())
-    after(waitRealSeconds(kDailyBonusDelay), DailyBonusCanvasModel::Show);
+    MapPopUps::request(MapPopUps::Turn::DailyBonus, [] {
+      DailyBonusCanvasModel::Show();
+      const DailyBonusCanvasModel* window = DailyBonusCanvasModel::instance();
+      return window ? window->canvas : Handle<Object>();
+    });
   start(tween(kFadeSeconds, Ease::Linear, Clock::Real, [this](float t) { alpha->color.a = 1 - t; }));
 }
 
@@ -76,7 +85,7 @@ void LevelGalleryModel::RefreshLevelsIcon() {
     for (int level = 1; level <= kLevelsPerLocation; ++level) {
       const ProgressManager::LevelInfo info = progress().levels().Pack(pack).Level(level);
       if (opensTournament(pack, level, info.isComplete))
-        popUp("pane_unlock_nemesis");
+        noticeInTurn("pane_unlock_nemesis");
       if (pack == kTournamentLocation && level == kBossLevel && info.isComplete && !progress().game().BonusCarAdded)
         giveDefender();
       view->SetLevelState(pack, level, !info.isOpen, info.isComplete, info.isMissionWin, info.isFirstPlace);
@@ -86,7 +95,7 @@ void LevelGalleryModel::RefreshLevelsIcon() {
 }
 
 void LevelGalleryModel::giveDefender() {
-  popUp("pane_unlock_defender");
+  noticeInTurn("pane_unlock_defender");
   progress().game().boughtCars[kTournamentTruck] = true;
   progress().game().BonusCarAdded = true;
   GameCenterWrapper::AchievementUpdate(GameCenterWrapper::AchievementType::CHAMPION, 1);

@@ -6,6 +6,7 @@
 #include "garage/InAppManager.h"
 #include "garage/rules/Goods.h"
 #include "garage/shop/PremiumShopConfig.h"
+#include "map/MapPopUps.h"
 #include "map/MapUIView.h"
 #include "vehicle/Upgrades.h"
 
@@ -32,11 +33,19 @@ int offeredCoins() {
 } // namespace
 
 void ForDragonLimited::onEnable() {
-  const Object* offer = chooseOffer();
+  GO->setActive(false);
+  GOCoin->setActive(false);
+  MapPopUps::request(MapPopUps::Turn::DefeatOffer, [offer = Handle(this)]() -> Handle<Object> {
+    return offer ? Handle(offer->open()) : Handle<Object>();
+  });
+}
+
+Object* ForDragonLimited::open() {
+  Object* offer = chooseOffer();
   GO->setActive(GO == offer);
   GOCoin->setActive(GOCoin == offer);
   if (!offer)
-    return;
+    return nullptr;
   progress().game().loseBoss = false;
   progress().game().losePodryad = 0;
   progress().settings().OpenWindow = true;
@@ -45,6 +54,7 @@ void ForDragonLimited::onEnable() {
   buyCoin->setOnClick(this, &ForDragonLimited::buyClic2);
   close->setOnClick(this, &ForDragonLimited::hide);
   closeCoin->setOnClick(this, &ForDragonLimited::hide);
+  return offer;
 }
 
 Object* ForDragonLimited::chooseOffer() {
@@ -59,7 +69,8 @@ Object* ForDragonLimited::chooseOffer() {
 
 void ForDragonLimited::showPrices() {
   InAppManager& store = InAppManager::instance();
-  price->setText(store.GetPriceLocalizedPrice(Purchases::CarDragon) + store.GetIsoCurrencyCode(Purchases::CarDragon));
+  price->setText(store.GetPriceLocalizedPrice(Purchases::CarDragon));
+  priceCode->setText(store.GetIsoCurrencyCode(Purchases::CarDragon));
   priceCoin->setText(store.GetPriceLocalizedPrice(Purchases::DiscountCoin));
   priceCoinCode->setText(store.GetIsoCurrencyCode(Purchases::DiscountCoin));
   coinAmount->setNumber(offeredCoins());

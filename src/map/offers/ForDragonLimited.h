@@ -11,7 +11,8 @@ class MapUIView;
 /// What the map offers a player who has been losing: the Dragon, or now and then coins at a discount.
 class ForDragonLimited final : public Component {
 public:
-  Handle<ui::Label> price, priceCoin, priceCoinCode, coinAmount;
+  /// Each price is a number and its currency's code, apart, as on every other screen.
+  Handle<ui::Label> price, priceCode, priceCoin, priceCoinCode, coinAmount;
   Handle<ui::Button> buy, buyCoin, close, closeCoin;
   Handle<Animator> anim, animCoin;
   Handle<Object> GO, GOCoin;
@@ -23,6 +24,8 @@ public:
 
 private:
   void onEnable() override;
+  /// Shows the offer that is due, if any, when its turn comes.
+  Object* open();
   /// Null when no offer is due.
   Object* chooseOffer();
   void showPrices();

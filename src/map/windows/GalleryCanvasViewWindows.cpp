@@ -8,10 +8,12 @@
 #include "app/config/Config.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
 #include "engine/text/Translations.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "garage/shop/ShopWindowHost.h"
+#include "map/MapPopUps.h"
 #include "map/RaceLauncher.h"
 #include "map/SpinCountdown.h"
 #include "race_ui/GoalTexts.h"
@@ -23,7 +25,6 @@
 namespace rivet {
 namespace {
 
-constexpr int kRatingStars = 5;
 /// Of the first location.
 constexpr int kLevelThatShowsGlobalButton = 6;
 
@@ -35,7 +36,7 @@ void GalleryCanvasViewWindows::onCreate() {
   showUpgradeBadge();
   showLoginWidgets();
   if (!fbNewObj->active() && RateUs::previousSuccessLevelAndFirstWin())
-    RateUs::RateApp(kRatingStars);
+    MapPopUps::requestRating();
 }
 
 void GalleryCanvasViewWindows::onEnable() {

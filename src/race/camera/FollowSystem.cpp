@@ -68,7 +68,7 @@ void FollowSystem::Offset::OffsetTool() {
     xOffset = lerpClamped(xOffset, 0.0f, world().time.delta());
 
   const Vec2 truck = player->position();
-  const float top = view.min.y + view.size().y * MaxYDistance;
+  const float top = view.min.y + view.size().y * std::max(MaxYDistance, dropTop);
   const float bottom = view.min.y + view.size().y * MinYDistance;
   if (truck.y > top || truck.y < bottom)
     yOffset = view.centre().y + truck.y - std::clamp(truck.y, bottom, top);

@@ -48,6 +48,8 @@ public:
     /// The band, as shares of the height from the bottom.
     float MinYDistance = 0.35f;
     float MaxYDistance = 0.6f;
+    /// Above MaxYDistance while a truck drops back into the race, so that the ground under it stays in view; 0 else.
+    float dropTop = 0;
     float xOffset = 0;
     float yOffset = 0;
     bool Enabled = false;

@@ -85,6 +85,17 @@ void addChallenge(Object& body, NewResultsController& result) {
   result.TextCHALENDG = label(card, "TextCHALENDG", bottomBand(24, 76).inset(16, 0), {}, kNumber.sized(60));
 }
 
+/// At the left end of the level's caption, over the cup that first place would earn: a pill like the counters'.
+void addPlace(Object& body, NewResultsController& result) {
+  constexpr float kHeight = 46;
+  Object& pill = image(body, "PlaceBadge", topLeft({36, -1}, {150, kHeight}), "ui_counter").object();
+  result.PlaceBadge = pill;
+  result.PlaceMedal =
+      image(pill, "PlaceMedal", at({0, 0.5f}, {0.2f * kHeight, 0}, Vec2(1.4f * kHeight)), "hud_place_1");
+  result.PlaceText = label(pill, "PlaceText", stretch(1.05f * kHeight, 4, 14, 4), verbatim(""),
+                           kNumber.sized(0.62f * kHeight).coloured(kGold));
+}
+
 /// A caption with its coins, which stay blank until they are counted.
 Label& addSum(Object& table, const char* name, const Words& caption, std::string countName, float height, Color color) {
   Object& line = panel(table, std::string(name) + "_line", topBand(0, height), "ui_panel_inset");
@@ -145,6 +156,7 @@ NewResultsController& addResultWindow(Object& parent) {
   frame.title->object().name = "Caption";
   result.Levels = label(frame.body, "Levels", topBand(0, 44), {}, kHeading.sized(32));
 
+  addPlace(frame.body, result);
   addTrophies(frame.body, result);
   addChallenge(frame.body, result);
   Object& table = column(frame.body, "sums", topRight({0, kCardsTop}, {408, kCardsHeight}), kGap);

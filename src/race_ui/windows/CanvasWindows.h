@@ -50,6 +50,8 @@ public:
 
   void ShowPause();
   void ShowResutl(const RaceResult& result);
+  /// The result's Next, which the back key takes too: on to the map, and to the next level after a win.
+  void next();
   /// Shows coins that have been credited already.
   void AddCoinsForVideo(int countToAdd);
   /// The map's coin and fuel counters, borrowed on first need.
@@ -62,7 +64,6 @@ private:
   Action closingTheOffer();
   void showCounters();
   void resume();
-  void next();
 
   Handle<MapUIView> _mapUI;
 };

@@ -9,6 +9,7 @@
 #include "race/LevelBooster.h"
 #include "race_ui/GoalTexts.h"
 #include "race_ui/InterfaceModel.h"
+#include "race_ui/display/NumberCarPosition.h"
 
 #include <fmt/format.h>
 
@@ -21,6 +22,8 @@ constexpr double kFirstPulseSeconds = 2.7;
 constexpr double kPulseSeconds = 3.2;
 constexpr Color kVictoryColor{2, 2, 0, 1};
 constexpr Color kDefeatColor{2, 2, 2, 1};
+/// Gold, silver, bronze, then iron ones for the crowded races.
+constexpr int kMedals = 6;
 
 bool inChallenge() { return progress().settings().chalengesStart; }
 
@@ -36,7 +39,8 @@ void NewResultsController::ShowResutl(const RaceResult& result, int _currentLoca
   const int level = progress().levels().active_level;
   progress().settings().OpenWindow = false;
   showButtons(_currentLocation);
-  if (result.victory())
+  // The booster's offer goes by the level, which a last place on a level won before does not lose.
+  if (result.levelStaysWon())
     LevelBooster::LevelWin(_currentLocation, level);
   else
     LevelBooster::LevelLose(_currentLocation, level);
@@ -44,10 +48,20 @@ void NewResultsController::ShowResutl(const RaceResult& result, int _currentLoca
   Levels->setText(filledIn(translate("LEVEL 1 - 36"), "*", levelLabel(_currentLocation, level)));
   ResultWindow->setActive(true);
   SetCaption(result.victory());
+  showPlace(result);
   Anim->setFlag(ui::kOnFlag, true);
   Audio::Play("screen_on");
   counting_ = start(ResultsAnimation(result));
   showOffer(result.victory() && !inChallenge() && (_currentLocation != 1 || level != 1));
+}
+
+void NewResultsController::showPlace(const RaceResult& result) {
+  const bool shown = !result.death && result.place > 0;
+  PlaceBadge->setActive(shown);
+  if (!shown)
+    return;
+  PlaceMedal->setSprite(fmt::format("hud_place_{}", std::min(result.place, kMedals)));
+  PlaceText->setText(NumberCarPosition::placeText(result.place));
 }
 
 void NewResultsController::showButtons(int location) {
@@ -114,11 +128,10 @@ Routine NewResultsController::ResultsAnimation(RaceResult result) {
   total = result.collectedCoins + result.killCoins;
   co_await countUp(totalCount, total);
 
-  if (result.death)
-    result.first = result.missionWin = false; // Those of earlier races would look like a win.
-  const Trophy cup{CupObj,       _animFirstPlace,       _animCoinFirstPlace, _txtCoinFirstPlace,
-                   result.first, result.firstPlaceCoins};
-  const Trophy star{StarObj, _animMission, _animCoinMission, _txtCoinMission, result.missionWin, result.missionCoins};
+  // Those of earlier races would look like a win of this one.
+  const Trophy cup{CupObj,          _animFirstPlace,       _animCoinFirstPlace, _txtCoinFirstPlace,
+                   result.firstNow, result.firstPlaceCoins};
+  const Trophy star{StarObj, _animMission, _animCoinMission, _txtCoinMission, result.missionNow, result.missionCoins};
   if (cup.won && star.won) {
     co_await presentInTurn(cup);
     co_await presentInTurn(star);

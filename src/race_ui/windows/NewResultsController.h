@@ -36,6 +36,10 @@ public:
   Handle<interfacesLocalizator> Localizator;
   Handle<Animator> Anim;
   Handle<ui::Label> Caption;
+  /// The player's place in this race: a medal and its words, beside the level's caption.
+  Handle<Object> PlaceBadge;
+  Handle<ui::Image> PlaceMedal;
+  Handle<ui::Label> PlaceText;
 
   void ShowResutl(const RaceResult& result, int _currentLocation);
   void SetCaption(bool win);
@@ -56,6 +60,7 @@ private:
     int bonus = 0;
   };
 
+  void showPlace(const RaceResult& result);
   void showButtons(int location);
   void showOffer(bool offered);
   Routine Video_ad_Switch();

@@ -3,6 +3,7 @@
 #include "app/Audio.h"
 #include "app/Singleton.h"
 #include "engine/core/Log.h"
+#include "race_ui/InterfaceModel.h"
 #include "race_ui/NoVideoAvailable.h"
 #include "services/adverts/IronSourceAdsWrapper.h"
 #include "services/adverts/PluginAndoidCrossPromo.h"
@@ -112,7 +113,7 @@ Routine AdvertWrapper::WaitForAdvertResponse() {
   requestIsInProgress = false;
   AdvertRevive = false;
   runIfSet(pOnNoVideoAction);
-  world().time.scale = 1;
+  InterfaceModel::releaseTime();
 }
 
 Routine AdvertWrapper::wait(OnVideo onVideoSucess, bool b) {
@@ -121,7 +122,7 @@ Routine AdvertWrapper::wait(OnVideo onVideoSucess, bool b) {
 }
 
 void AdvertWrapper::OstrelleVideoIsNotAvailable(const Action& onNoVideo) {
-  world().time.scale = 1;
+  InterfaceModel::releaseTime();
   runIfSet(onNoVideo);
 }
 

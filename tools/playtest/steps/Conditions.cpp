@@ -1,4 +1,5 @@
 #include "engine/core/Scenes.h"
+#include "engine/core/World.h"
 #include "playtest/Screen.h"
 
 #include <fmt/ranges.h>
@@ -19,6 +20,17 @@ Condition scene(Words& words) {
 
 Condition state(Words& words) {
   return [name = words.text()] { return gameStateName() == name ? "" : "the state is " + gameStateName(); };
+}
+
+/// "stopped" or "running": whether game time moves, which a player sees in the race behind a window.
+Condition time(Words& words) {
+  const std::string wanted = words.text();
+  if (wanted != "stopped" && wanted != "running")
+    throw Failure("a time is stopped or running, not " + wanted);
+  return [wanted] {
+    const std::string now = world().time.scale == 0 ? "stopped" : "running";
+    return now == wanted ? "" : "game time is " + now;
+  };
 }
 
 Condition visible(Words& words) {
@@ -70,10 +82,13 @@ void untilVisible(Session& session, Words& words) {
 }
 
 const Step steps[] = {
-    {"until scene", until<scene>},           {"expect scene", expect<scene>},   {"until state", until<state>},
-    {"expect state", expect<state>},         {"until visible", untilVisible},   {"expect visible", expect<visible>},
-    {"until hidden", until<hidden>},         {"expect hidden", expect<hidden>}, {"until pressable", until<pressable>},
-    {"expect pressable", expect<pressable>}, {"until text", until<text>},       {"expect text", expect<text>},
+    {"until scene", until<scene>},         {"expect scene", expect<scene>},
+    {"until state", until<state>},         {"expect state", expect<state>},
+    {"until visible", untilVisible},       {"expect visible", expect<visible>},
+    {"until hidden", until<hidden>},       {"expect hidden", expect<hidden>},
+    {"until pressable", until<pressable>}, {"expect pressable", expect<pressable>},
+    {"until text", until<text>},           {"expect text", expect<text>},
+    {"until time", until<time>},           {"expect time", expect<time>},
 };
 
 } // namespace

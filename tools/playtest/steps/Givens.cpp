@@ -6,6 +6,8 @@
 #include "rewards/missions/ChallengesConfig.h"
 #include "vehicle/Upgrades.h"
 
+#include <limits>
+
 // Steps that prepare the save that a run starts from.
 
 namespace rivet::playtest {
@@ -80,8 +82,9 @@ void upgrades(Words& words) {
 
 void coins(Words& words) { progress().game().currency = words.integer(0, kLargest); }
 
+/// Up to the limit of the stored number, as a damaged save may hold.
 void fuel(Words& words) {
-  progress().game().energy = words.integer(0, kLargest);
+  progress().game().energy = words.integer(0, std::numeric_limits<int>::max());
   progress().game().lastAddedDate = formatDate(world().now(), kStampPattern);
 }
 
