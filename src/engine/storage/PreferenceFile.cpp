@@ -18,7 +18,13 @@ constexpr int kBusyMilliseconds = 50;
 /// The log's length, in pages, at which it is copied into the file. It is SQLite's own default.
 constexpr int kCheckpointPages = 1000;
 
+/// As UTF-8, whichever encoding the file has. Text may hold zero bytes.
 std::string columnText(sqlite3_stmt* row, int column) {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return {bytes, bytes + sqlite3_column_bytes(row, column)};
+}
+
+std::string columnBlob(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
   return {bytes, bytes + sqlite3_column_bytes(row, column)};
 }
@@ -29,6 +35,8 @@ PreferenceValue columnValue(sqlite3_stmt* row, int column) {
     return sqlite3_column_int(row, column);
   case SQLITE_FLOAT:
     return float(sqlite3_column_double(row, column));
+  case SQLITE_BLOB:
+    return columnBlob(row, column);
   default:
     return columnText(row, column);
   }

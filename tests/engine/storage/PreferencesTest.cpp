@@ -4,6 +4,7 @@
 #include "support/WorldTest.h"
 
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <thread>
 
@@ -70,6 +71,28 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptAndTheGameStarts) {
     preferences().setInteger("works", 1);
     EXPECT_TRUE(preferences().flush());
     restart();
+  }
+}
+
+TEST_F(PreferencesTest, AFileInEitherUtf16OrderIsReadAsTextAndWrittenOn) {
+  for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
+    killAndRestart();
+    std::filesystem::remove(file);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    const std::string sql = fmt::format("PRAGMA encoding = '{}';"
+                                        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                                        "INSERT INTO preferences VALUES('name', 'Щука'), ('coins', 12)",
+                                        encoding);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    EXPECT_EQ(preferences().text("name"), "Щука") << encoding;
+    EXPECT_EQ(preferences().integer("coins"), 12);
+    preferences().setText("name", "Ёж");
+    restart();
+    EXPECT_EQ(preferences().text("name"), "Ёж");
+    EXPECT_EQ(takeWarnings(), "") << "a sound file is not damaged";
   }
 }
 
