@@ -25,6 +25,7 @@ void readCommonContent() {
 }
 
 void play(CommandLine line) {
+  quitOnHangUp();
   // What cannot work is refused before a window opens.
   readContent("art/index.tsv");
   if (!line.scene.empty() && !findScene(line.scene))
