@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -15,8 +17,17 @@ namespace {
 
 /// How long a flush waits for another program that has the file open.
 constexpr int kBusyMilliseconds = 50;
-/// The log's length, in pages, at which it is copied into the file. It is SQLite's own default.
-constexpr int kCheckpointPages = 1000;
+/// The log is copied into the file after this many commits, or once it is this many pages long, whichever comes first.
+/// A short log takes little room, and on a nearly full disk that is the difference between saving and not.
+constexpr int kCheckpointCommits = 4;
+constexpr int kCheckpointPages = 64;
+/// A log that a large save made long is cut back to this when it is copied in.
+constexpr int kLogBytesKept = 512 << 10;
+/// How often, and how far apart, a copy of the log that has to be done now waits for one that is under way.
+constexpr int kCopyTries = 10;
+constexpr int kCopyPauseMilliseconds = 5;
+/// The file grows by this much at a time, so that a nearly full disk still has room for the log to be copied in.
+constexpr int kFileChunkBytes = 256 << 10;
 
 /// As UTF-8, whichever encoding the file has. Text may hold zero bytes.
 std::string columnText(sqlite3_stmt* row, int column) {
@@ -73,8 +84,11 @@ public:
 
   /// Called by SQLite after each commit.
   static int committed(void* self, sqlite3*, const char*, int pages) {
-    if (pages >= kCheckpointPages)
-      static_cast<Checkpointer*>(self)->ask();
+    auto& checkpointer = *static_cast<Checkpointer*>(self);
+    if (++checkpointer.commits_ >= kCheckpointCommits || pages >= kCheckpointPages) {
+      checkpointer.commits_ = 0;
+      checkpointer.ask();
+    }
     return SQLITE_OK;
   }
 
@@ -91,6 +105,7 @@ private:
 
   void run() {
     sqlite3* database = nullptr;
+    // Without a file, as when it has been deleted, every checkpoint fails harmlessly.
     sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, Closer> closer(database);
     sqlite3_busy_timeout(database, kBusyMilliseconds);
@@ -109,6 +124,8 @@ private:
   }
 
   const fs::path path_;
+  /// Only the committing thread counts.
+  int commits_ = 0;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool due_ = false;
@@ -121,6 +138,7 @@ PreferenceFile::PreferenceFile(fs::path path) : path_(std::move(path)) {
   const int result = sqlite3_open(fs::absolute(path_).c_str(), &opened);
   database_.reset(opened);
   check(result);
+  sqlite3_extended_result_codes(opened, 1);
   if (sqlite3_db_readonly(opened, "main"))
     throw StorageError(fmt::format("{} cannot be written", path_.string()));
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
@@ -128,6 +146,14 @@ PreferenceFile::PreferenceFile(fs::path path) : path_(std::move(path)) {
   // With a write-ahead log a commit survives a crash of the game, yet the frame does not wait for the disk.
   execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
           "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+  execute(fmt::format("PRAGMA journal_size_limit = {}", kLogBytesKept).c_str());
+  int chunk = kFileChunkBytes;
+  sqlite3_file_control(opened, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
+  // What the last run left in the log goes into the file, which then takes the room that it needs while there is some.
+  copyLogBack();
+  struct stat opened_file {};
+  if (::stat(path_.c_str(), &opened_file) == 0)
+    identity_ = {opened_file.st_dev, opened_file.st_ino};
   write_ = prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)");
   erase_ = prepare("DELETE FROM preferences WHERE key = ?1");
   checkpointer_ = std::make_unique<Checkpointer>(fs::absolute(path_));
@@ -170,6 +196,21 @@ void PreferenceFile::commit(const std::set<std::string>& keys, const PreferenceV
   }
 }
 
+void PreferenceFile::copyLogBack() {
+  // The thread's own copy may be under way, and SQLite does not wait for it.
+  for (int tries = 0; tries < kCopyTries; ++tries) {
+    if (sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) != SQLITE_BUSY)
+      return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kCopyPauseMilliseconds));
+  }
+}
+
+bool PreferenceFile::isInPlace() const {
+  struct stat now {};
+  return ::stat(path_.c_str(), &now) == 0 &&
+         std::pair<std::uintmax_t, std::uintmax_t>(now.st_dev, now.st_ino) == identity_;
+}
+
 fs::path PreferenceFile::moveAside(const fs::path& path) {
   std::error_code error;
   std::string aside = path.string() + ".damaged";
@@ -187,9 +228,14 @@ void PreferenceFile::check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
     return;
   const std::string reason = fmt::format("{}: {}", path_.string(), sqlite3_errmsg(database_.get()));
+  const int kind = result & 0xff;
   // Our statements are fixed, so a plain error means that the table is not ours.
-  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+  if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB || kind == SQLITE_ERROR)
     throw Damaged(reason);
+  if (kind == SQLITE_FULL)
+    throw Full(reason);
+  if (result == SQLITE_READONLY_DBMOVED)
+    throw Moved(reason);
   throw StorageError(reason);
 }
 

@@ -105,33 +105,79 @@ TEST_F(PreferencesTest, AFolderInUseOrOutOfReachIsRefused) {
   EXPECT_THAT([&] { FolderLock(file / "below"); }, ThrowsMessage<StorageError>(HasSubstr("cannot be written")));
 }
 
-TEST_F(PreferencesTest, AFailedFlushKeepsItsChangesForTheNext) {
+TEST_F(PreferencesTest, AFailedFlushKeepsItsChangesForTheNextAndIsToldOnceASpell) {
+  std::vector<SaveTrouble> told;
+  preferences().cannotSave.add(this, [&told](SaveTrouble trouble) { told.push_back(trouble); });
   const std::filesystem::path note = dataDir.path() / "note";
   ASSERT_TRUE(writeFileWhole(note, "old"));
-  preferences().setInteger("coins", 5);
-  const auto [flushed, written] = [&] {
-    const FullDisk full;
-    return std::pair(preferences().flush(), writeFileWhole(note, "new"));
-  }();
-  EXPECT_FALSE(flushed);
-  EXPECT_THAT(takeWarnings(), HasSubstr("not saved"));
-  EXPECT_FALSE(written);
-  EXPECT_EQ(readFile(note), "old");
+  for (int spell = 1; spell <= 2; ++spell) {
+    preferences().setInteger("coins", spell);
+    const auto [flushed, again, written] = [&] {
+      const FullDisk full;
+      const bool first = preferences().flush();
+      return std::tuple(first, preferences().flush(), writeFileWhole(note, "new"));
+    }();
+    EXPECT_FALSE(flushed);
+    EXPECT_FALSE(again);
+    EXPECT_THAT(takeWarnings(), HasSubstr("not saved"));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readFile(note), "old");
+    EXPECT_EQ(told, std::vector(spell, SaveTrouble::Refused)) << "once in each spell of failures";
 
-  EXPECT_TRUE(preferences().flush());
+    EXPECT_TRUE(preferences().flush());
+  }
   killAndRestart();
-  EXPECT_EQ(preferences().integer("coins"), 5);
+  EXPECT_EQ(preferences().integer("coins"), 2);
+}
+
+TEST_F(PreferencesTest, AFileOrFolderRemovedIsNoticedAndWrittenWholeOnceTheFolderIsBack) {
+  for (const bool wholeFolder : {false, true}) {
+    std::vector<SaveTrouble> told;
+    preferences().cannotSave.add(this, [&told](SaveTrouble trouble) { told.push_back(trouble); });
+    preferences().setText("kept", "old");
+    preferences().setText("dropped", "old");
+    ASSERT_TRUE(preferences().flush());
+
+    for (const char* name : {"preferences.db", "preferences.db-wal", "preferences.db-shm"})
+      std::filesystem::remove(dataDir.path() / name);
+    if (wholeFolder)
+      std::filesystem::remove_all(dataDir.path());
+    preferences().setInteger("coins", 40);
+    preferences().remove("dropped");
+    if (wholeFolder) {
+      EXPECT_FALSE(preferences().flush());
+      EXPECT_FALSE(preferences().flush());
+      EXPECT_EQ(told, std::vector{SaveTrouble::FolderGone}) << "once";
+      EXPECT_THAT(takeWarnings(), HasSubstr("is gone"));
+      EXPECT_FALSE(std::filesystem::exists(dataDir.path())) << "the game does not make it again by itself";
+      std::filesystem::create_directory(dataDir.path());
+      // A file that was put back is made what the game holds.
+      sqlite3* database = nullptr;
+      ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(database,
+                             "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                             "INSERT INTO preferences VALUES('dropped', 'stale'), ('kept', 'stale')",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+      sqlite3_close(database);
+    }
+    EXPECT_TRUE(preferences().flush());
+    killAndRestart();
+    EXPECT_EQ(preferences().text("kept"), "old") << wholeFolder;
+    EXPECT_EQ(preferences().integer("coins"), 40);
+    EXPECT_FALSE(preferences().has("dropped"));
+    preferences().remove("coins");
+  }
 }
 
 TEST_F(PreferencesTest, ALongLogIsCopiedIntoTheFileWhileTheGameGoesOn) {
   preferences().setText("small", "x");
   preferences().flush();
-  const auto before = std::filesystem::file_size(file);
   preferences().setText("large", std::string(8 << 20, 'x'));
   ASSERT_TRUE(preferences().flush());
   for (int waited = 0; std::filesystem::file_size(file) < (8u << 20) && waited < 200; ++waited)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_GT(std::filesystem::file_size(file), before + (8u << 20));
+  EXPECT_GT(std::filesystem::file_size(file), 8u << 20);
   preferences().setText("small", "y");
   EXPECT_TRUE(preferences().flush());
   killAndRestart();
