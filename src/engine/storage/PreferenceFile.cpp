@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #include <condition_variable>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace rivet {
@@ -209,6 +211,113 @@ bool PreferenceFile::isInPlace() const {
   struct stat now {};
   return ::stat(path_.c_str(), &now) == 0 &&
          std::pair<std::uintmax_t, std::uintmax_t>(now.st_dev, now.st_ino) == identity_;
+}
+
+namespace {
+
+/// Reads rows by their row numbers, which grow with each write, and steps over the parts of the table that cannot be
+/// read. The table is read without its index, which may be what is damaged.
+class RowReader {
+public:
+  explicit RowReader(sqlite3* database) : database_(database) {
+    after_ = prepare("SELECT rowid FROM preferences NOT INDEXED WHERE rowid > ?1 ORDER BY rowid");
+    row_ = prepare("SELECT key, value FROM preferences NOT INDEXED WHERE rowid = ?1 AND value IS NOT NULL");
+  }
+  ~RowReader() {
+    sqlite3_finalize(after_);
+    sqlite3_finalize(row_);
+  }
+  RowReader(const RowReader&) = delete;
+  RowReader& operator=(const RowReader&) = delete;
+
+  void readInto(PreferenceValues& values) {
+    if (!after_ || !row_)
+      return;
+    for (sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::min();;) {
+      sqlite3_reset(after_);
+      sqlite3_bind_int64(after_, 1, last);
+      int result = SQLITE_ROW;
+      while ((result = sqlite3_step(after_)) == SQLITE_ROW) {
+        last = sqlite3_column_int64(after_, 0);
+        readRow(last, values);
+      }
+      if (result == SQLITE_DONE)
+        return;
+      const auto past = firstReadableAfter(last);
+      if (!past)
+        return;
+      last = *past;
+    }
+  }
+
+private:
+  sqlite3_stmt* prepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
+    return statement;
+  }
+
+  void readRow(sqlite3_int64 rowid, PreferenceValues& values) {
+    sqlite3_reset(row_);
+    sqlite3_bind_int64(row_, 1, rowid);
+    if (sqlite3_step(row_) != SQLITE_ROW)
+      return;
+    std::string key = columnText(row_, 0);
+    PreferenceValue value = columnValue(row_, 1);
+    // A value whose pages cannot be read fails only here, at the end of the row.
+    if (sqlite3_step(row_) == SQLITE_DONE)
+      values.insert_or_assign(std::move(key), std::move(value));
+  }
+
+  /// Whether the rows past `rowid` can be listed from their start.
+  bool listsFrom(sqlite3_int64 rowid) {
+    sqlite3_reset(after_);
+    sqlite3_bind_int64(after_, 1, rowid);
+    const int result = sqlite3_step(after_);
+    return result == SQLITE_ROW || result == SQLITE_DONE;
+  }
+
+  /// The row number from which the listing goes on past a damaged part that begins after `last`. Nothing when there is
+  /// none. A damaged page holds a run of row numbers, so the search first leaps ahead, then closes in on its end.
+  std::optional<sqlite3_int64> firstReadableAfter(sqlite3_int64 last) {
+    const auto highest = std::numeric_limits<sqlite3_int64>::max();
+    if (last == highest)
+      return std::nullopt;
+    sqlite3_int64 failing = last;
+    sqlite3_int64 step = 1;
+    while (!listsFrom(failing + step)) {
+      failing += step;
+      if (step > (highest - failing) / 2)
+        return std::nullopt;
+      step *= 2;
+    }
+    sqlite3_int64 listing = failing + step;
+    while (listing - failing > 1) {
+      const sqlite3_int64 middle = failing + (listing - failing) / 2;
+      (listsFrom(middle) ? listing : failing) = middle;
+    }
+    return listing;
+  }
+
+  sqlite3* database_;
+  sqlite3_stmt* after_ = nullptr;
+  sqlite3_stmt* row_ = nullptr;
+};
+
+} // namespace
+
+PreferenceValues PreferenceFile::salvage(const fs::path& damaged) {
+  PreferenceValues values;
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(damaged.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  const std::unique_ptr<sqlite3, Closer> database(opened);
+  if (result != SQLITE_OK)
+    return values;
+  // The damaged file is kept as it was found.
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(opened, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+  RowReader(opened).readInto(values);
+  return values;
 }
 
 fs::path PreferenceFile::moveAside(const fs::path& path) {

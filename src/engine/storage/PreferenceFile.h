@@ -37,6 +37,9 @@ public:
 
   /// Renames a closed file, with its log, to a name that is not taken, and returns that.
   static std::filesystem::path moveAside(const std::filesystem::path& path);
+  /// Every row of a damaged file that can still be read, leaving the file as it is. Of two rows with one key, the later
+  /// written is taken.
+  static PreferenceValues salvage(const std::filesystem::path& damaged);
 
 private:
   class Checkpointer;

@@ -10,26 +10,41 @@ namespace rivet {
 
 namespace {
 
-/// The file of the folder, and what it holds. A damaged one is moved aside and a new one begun.
-std::pair<std::unique_ptr<PreferenceFile>, PreferenceValues> openFile(const std::filesystem::path& folder) {
+struct OpenedFile {
+  std::unique_ptr<PreferenceFile> file;
+  PreferenceValues values;
+  /// The values were read from a damaged file, and are yet to be written to this new one.
+  bool salvaged = false;
+};
+
+/// The file of the folder, and what it holds. A damaged one is moved aside, and what can still be read from it is kept.
+OpenedFile openFile(const std::filesystem::path& folder) {
   const std::filesystem::path path = folder / "preferences.db";
   try {
     auto file = std::make_unique<PreferenceFile>(path);
     auto values = file->readAll();
     return {std::move(file), std::move(values)};
   } catch (const PreferenceFile::Damaged& damage) {
-    logWarning("{}; it was moved to {}", damage.what(), PreferenceFile::moveAside(path).filename().string());
+    const std::filesystem::path aside = PreferenceFile::moveAside(path);
+    auto values = PreferenceFile::salvage(aside);
+    logWarning("{}; it was moved to {}, and the {} records that could still be read were kept", damage.what(),
+               aside.filename().string(), values.size());
+    return {std::make_unique<PreferenceFile>(path), std::move(values), true};
   }
-  auto file = std::make_unique<PreferenceFile>(path);
-  auto values = file->readAll();
-  return {std::move(file), std::move(values)};
 }
 
 } // namespace
 
 Preferences::Preferences() : folder_(world().options.dataDir) {
   lock_.emplace(folder_);
-  std::tie(file_, values_) = openFile(folder_);
+  OpenedFile opened = openFile(folder_);
+  file_ = std::move(opened.file);
+  values_ = std::move(opened.values);
+  if (opened.salvaged) {
+    for (const auto& [key, value] : values_)
+      changed_.insert(key);
+    flush();
+  }
 
   world().quitting.add(this, [this] { flush(); });
   world().focusChanged.add(this, [this](bool focused) {
@@ -88,13 +103,13 @@ bool Preferences::reachFile() {
     file_.reset();
     lock_.reset();
     lock_.emplace(folder_);
-    auto [file, stored] = openFile(folder_);
+    OpenedFile opened = openFile(folder_);
     // What the new file holds is made what memory holds: every key is written, and what memory lacks is deleted.
-    for (const auto& [key, value] : stored)
+    for (const auto& [key, value] : opened.values)
       changed_.insert(key);
     for (const auto& [key, value] : values_)
       changed_.insert(key);
-    file_ = std::move(file);
+    file_ = std::move(opened.file);
   } catch (const StorageError& refusal) {
     return fail(SaveTrouble::Refused, refusal.what());
   }

@@ -4,6 +4,7 @@
 #include "support/WorldTest.h"
 
 #include <csignal>
+#include <functional>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <thread>
@@ -70,6 +71,73 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptAndTheGameStarts) {
     EXPECT_EQ(readFile(file.string() + suffix), bytes);
     preferences().setInteger("works", 1);
     EXPECT_TRUE(preferences().flush());
+    restart();
+  }
+}
+
+/// The numbers of the file's pages, after the first, that pass the test.
+std::vector<std::size_t> pagesWhere(const std::string& bytes, const std::function<bool(std::string_view)>& test) {
+  constexpr std::size_t kPage = 4096;
+  std::vector<std::size_t> pages;
+  for (std::size_t page = 1; (page + 1) * kPage <= bytes.size(); ++page)
+    if (test(std::string_view(bytes).substr(page * kPage, kPage)))
+      pages.push_back(page);
+  return pages;
+}
+
+TEST_F(PreferencesTest, ADamagedFileGivesUpOnlyTheRecordsThatCannotBeRead) {
+  constexpr int kRows = 300;
+  const auto rowText = [](int row) { return fmt::format("row {} ", row) + std::string(150, 'r'); };
+  const std::string longText(60'000, 'L');
+  constexpr std::size_t kPage = 4096;
+  struct Damage {
+    const char* what;
+    std::function<bool(std::string_view)> page;
+    std::size_t offset;
+    bool longKept;
+    int rowsKept;
+  };
+  const Damage damages[] = {
+      // An index page: every row is still there.
+      {"index", [](std::string_view page) { return page[0] == 0x0a || page[0] == 0x02; }, 0, true, kRows},
+      // A link of the long record's overflow chain: that record alone is lost.
+      {"overflow", [](std::string_view page) { return page.substr(8, 64) == std::string(64, 'L'); }, 0, false, kRows},
+      // One page of rows: those on it are lost, and only those.
+      {"rows", [](std::string_view page) { return page[0] == 0x0d && page.find("row ") != page.npos; }, 0, true,
+       kRows - 40},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    for (int row = 0; row < kRows; ++row)
+      preferences().setText(fmt::format("key {}", row), rowText(row));
+    preferences().setText("long", longText);
+    restart();
+
+    std::string bytes = readFile(file).value();
+    const auto pages = pagesWhere(bytes, damage.page);
+    ASSERT_FALSE(pages.empty());
+    const std::size_t page = pages[pages.size() / 2];
+    bytes.replace(page * kPage + damage.offset, 16, std::string(16, '\xff'));
+    ASSERT_TRUE(writeFileWhole(file, bytes));
+
+    EXPECT_EQ(preferences().has("long"), damage.longKept);
+    if (preferences().has("long")) {
+      EXPECT_EQ(preferences().text("long"), longText);
+    }
+    int kept = 0;
+    for (int row = 0; row < kRows; ++row)
+      if (preferences().has(fmt::format("key {}", row))) {
+        ++kept;
+        EXPECT_EQ(preferences().text(fmt::format("key {}", row)), rowText(row));
+      }
+    EXPECT_GE(kept, damage.rowsKept);
+    EXPECT_LT(kept, damage.rowsKept == kRows ? kRows + 1 : kRows);
+    EXPECT_THAT(takeWarnings(), HasSubstr("could still be read were kept"));
+
+    killAndRestart();
+    EXPECT_EQ(preferences().has("long"), damage.longKept) << "what was kept is in the new file";
+    EXPECT_EQ(takeWarnings(), "");
+    preferences().removeAll();
     restart();
   }
 }
