@@ -153,9 +153,9 @@ PreferenceFile::PreferenceFile(fs::path path) : path_(std::move(path)) {
   sqlite3_file_control(opened, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
   // What the last run left in the log goes into the file, which then takes the room that it needs while there is some.
   copyLogBack();
-  struct stat opened_file {};
-  if (::stat(path_.c_str(), &opened_file) == 0)
-    identity_ = {opened_file.st_dev, opened_file.st_ino};
+  struct stat openedFile {};
+  if (::stat(path_.c_str(), &openedFile) == 0)
+    identity_ = {openedFile.st_dev, openedFile.st_ino};
   write_ = prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)");
   erase_ = prepare("DELETE FROM preferences WHERE key = ?1");
   checkpointer_ = std::make_unique<Checkpointer>(fs::absolute(path_));
@@ -201,7 +201,8 @@ void PreferenceFile::commit(const std::set<std::string>& keys, const PreferenceV
 void PreferenceFile::copyLogBack() {
   // The thread's own copy may be under way, and SQLite does not wait for it.
   for (int tries = 0; tries < kCopyTries; ++tries) {
-    if (sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) != SQLITE_BUSY)
+    const int result = sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    if ((result & 0xff) != SQLITE_BUSY)
       return;
     std::this_thread::sleep_for(std::chrono::milliseconds(kCopyPauseMilliseconds));
   }
