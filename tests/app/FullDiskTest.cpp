@@ -3,6 +3,8 @@
 #include "garage/rules/Goods.h"
 #include "support/PlayTest.h"
 
+#include <fmt/core.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
