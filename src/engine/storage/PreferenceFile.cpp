@@ -239,8 +239,11 @@ public:
       sqlite3_bind_int64(after_, 1, last);
       int result = SQLITE_ROW;
       while ((result = sqlite3_step(after_)) == SQLITE_ROW) {
-        last = sqlite3_column_int64(after_, 0);
-        readRow(last, values);
+        // A damaged page may list rows out of order; going only forwards, the reading ends.
+        if (const sqlite3_int64 rowid = sqlite3_column_int64(after_, 0); rowid > last) {
+          last = rowid;
+          readRow(rowid, values);
+        }
       }
       if (result == SQLITE_DONE)
         return;
