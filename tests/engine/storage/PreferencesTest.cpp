@@ -142,6 +142,30 @@ TEST_F(PreferencesTest, ADamagedFileGivesUpOnlyTheRecordsThatCannotBeRead) {
   }
 }
 
+TEST_F(PreferencesTest, WhicheverPageIsTornTheGameStartsOnASoundFile) {
+  constexpr int kRows = 120;
+  for (int row = 0; row < kRows; ++row)
+    preferences().setText(fmt::format("key {}", row), fmt::format("row {} ", row) + std::string(row * 7, 'r'));
+  restart();
+  const std::string whole = readFile(file).value();
+  constexpr std::size_t kPage = 4096;
+  for (std::size_t page = 0; page * kPage < whole.size(); ++page) {
+    SCOPED_TRACE(fmt::format("page {}", page));
+    std::string bytes = whole;
+    // The page's second half from somewhere else. What a row holds is not checked by the file, so a row that reads
+    // may hold other bytes; the records that do not parse are set aside one by one.
+    bytes.replace(page * kPage + kPage / 2, kPage / 2, whole, (page * 7 + 3) * kPage % whole.size() / 2, kPage / 2);
+    killAndRestart();
+    ASSERT_TRUE(writeFileWhole(file, bytes));
+    preferences().setInteger("after", int(page));
+    EXPECT_TRUE(preferences().flush());
+    takeWarnings();
+    killAndRestart();
+    EXPECT_EQ(preferences().integer("after"), int(page));
+    EXPECT_EQ(takeWarnings(), "") << "the new file is sound";
+  }
+}
+
 TEST_F(PreferencesTest, AFileInEitherUtf16OrderIsReadAsTextAndWrittenOn) {
   for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
     killAndRestart();
