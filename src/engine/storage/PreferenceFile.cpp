@@ -5,7 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -284,23 +286,25 @@ private:
   /// The row number from which the listing goes on past a damaged part that begins after `last`. Nothing when there is
   /// none. A damaged page holds a run of row numbers, so the search first leaps ahead, then closes in on its end.
   std::optional<sqlite3_int64> firstReadableAfter(sqlite3_int64 last) {
-    const auto highest = std::numeric_limits<sqlite3_int64>::max();
-    if (last == highest)
-      return std::nullopt;
-    sqlite3_int64 failing = last;
-    sqlite3_int64 step = 1;
-    while (!listsFrom(failing + step)) {
-      failing += step;
-      if (step > (highest - failing) / 2)
+    // Offsets from `last`, unsigned, so that the whole range of row numbers can be searched.
+    const std::uint64_t room = std::uint64_t(std::numeric_limits<sqlite3_int64>::max()) - std::uint64_t(last);
+    const auto at = [last](std::uint64_t offset) { return sqlite3_int64(std::uint64_t(last) + offset); };
+    std::uint64_t failing = 0;
+    std::uint64_t step = 1;
+    for (;; step = step > room / 2 ? room : step * 2) {
+      if (failing == room)
         return std::nullopt;
-      step *= 2;
+      step = std::min(step, room - failing);
+      if (listsFrom(at(failing + step)))
+        break;
+      failing += step;
     }
-    sqlite3_int64 listing = failing + step;
+    std::uint64_t listing = failing + step;
     while (listing - failing > 1) {
-      const sqlite3_int64 middle = failing + (listing - failing) / 2;
-      (listsFrom(middle) ? listing : failing) = middle;
+      const std::uint64_t middle = failing + (listing - failing) / 2;
+      (listsFrom(at(middle)) ? listing : failing) = middle;
     }
-    return listing;
+    return at(listing);
   }
 
   sqlite3* database_;
