@@ -44,11 +44,12 @@ public:
   void remove(std::string_view key);
   void removeAll();
 
-  /// Commits all changes or none. A failure is logged, and the changes wait for the next flush. A file that has gone
-  /// from the data folder, or the folder itself, is noticed here: once the folder is back, all is written again.
+  /// Commits all changes or none. The first failure of a spell is logged, and the changes wait for the next flush. A
+  /// file that has gone from the data folder, or the folder itself, is noticed here: once the folder is back, all is
+  /// written again.
   bool flush();
 
-  /// Called at the first failed flush after one that succeeded, so that the player can be told once.
+  /// Called at the first failed flush of a spell, which a flush that succeeds ends, so that the player is told once.
   Event<SaveTrouble> cannotSave;
 
 private:
