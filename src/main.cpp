@@ -28,6 +28,7 @@ void readCommonContent() {
 void play(CommandLine line) {
   if (line.verbose)
     setPrintedLogLevel(LogLevel::Info);
+  quitOnHangUp();
   // What cannot work is refused before a window opens.
   readContent("art/index.tsv");
   if (!line.scene.empty() && !findScene(line.scene))

@@ -2,6 +2,7 @@
 
 #include "app/Audio.h"
 #include "app/ProgressManager.h"
+#include "app/SaveTroubleNotice.h"
 #include "app/SceneNames.h"
 #include "app/language/LocalizationManagerQRX.h"
 #include "app/startup/PostProcessLoader.h"
@@ -17,7 +18,7 @@ void startGame(const std::string& scene) {
   const std::string first = scene.empty() ? kAgeGateScene : scene;
   if (!findScene(first))
     throw std::invalid_argument(fmt::format("there is no scene \"{}\"", first));
-  preferences();
+  preferences().cannotSave.add(&preferences(), [](SaveTrouble trouble) { SaveTroubleNotice::Show(trouble); });
 
   // Each scene gets its chooser before it is built, so its labels are in the right language from the start.
   LocalizationManagerQRX::instance();

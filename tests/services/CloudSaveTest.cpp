@@ -137,13 +137,17 @@ TEST_F(CloudSaveTest, ADamagedCopyOffersNothingAndAWildOneIsBroughtIntoRange) {
   EXPECT_LT(progress().game().activeCar, kTruckCount);
 }
 
-TEST_F(CloudSaveTest, ACopyThatCannotBeReadIsNotWrittenOver) {
-  const std::string tooLarge(4 << 20, ' ');
-  replaceCopy(tooLarge);
-  onANewMachine("start Services\nwait 0.1");
-  finishARace();
-  EXPECT_FALSE(progress().game().foundProgress);
-  EXPECT_EQ(copy().size(), tooLarge.size());
+TEST_F(CloudSaveTest, ACopyThatCannotBeReadWholeIsNotWrittenOver) {
+  uploadLevelTwelve();
+  const std::string whole = copy();
+  for (const std::string& unread : {std::string(4 << 20, ' '), whole.substr(0, whole.size() - 40),
+                                    std::string("<CloudProgress><game/></CloudProgress>")}) {
+    replaceCopy(unread);
+    onANewMachine("start Services\nwait 0.1");
+    finishARace();
+    EXPECT_FALSE(progress().game().foundProgress);
+    EXPECT_EQ(copy(), unread) << "a copy that was not read whole is written over";
+  }
 }
 
 TEST_F(PlayTest, AchievementsAreWonAtTheirThresholdAndOnlyTheBestScoreIsKept) {

@@ -1,4 +1,5 @@
 #include "app/NewQuitController.h"
+#include "app/SaveTroubleNotice.h"
 #include "engine/core/Catalogue.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Kit.h"
@@ -17,6 +18,9 @@ void buildSharedWindows(Object& scene) {
   iconButton(openers, "openQuit", sized({88, 88}), Tone::Steel, "icon_exit").action = [quit] { quit->Show(); };
   iconButton(openers, "openNoVideo", sized({88, 88}), Tone::Steel, "icon_video").action = [] {
     NoVideoAvailable::Show();
+  };
+  iconButton(openers, "openNotSaved", sized({88, 88}), Tone::Steel, "icon_info").action = [] {
+    SaveTroubleNotice::Show(SaveTrouble::FolderGone);
   };
 }
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -19,6 +21,22 @@ std::filesystem::file_time_type stampOf(const std::filesystem::path& file) {
   return std::filesystem::last_write_time(file, gone);
 }
 
+/// What the file holds: empty when there is none, nothing when it cannot be read.
+std::optional<std::string> readPending(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error) && !error)
+    return std::string();
+  if (std::filesystem::is_directory(file, error))
+    return std::nullopt;
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream bytes;
+  // Inserting an empty file sets the fail bit, so the stream's own state is what tells.
+  bytes << stream.rdbuf();
+  if (!stream.is_open() || stream.bad())
+    return std::nullopt;
+  return bytes.str();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -30,9 +48,15 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path file = argv[1];
   const auto stamp = stampOf(file);
-  std::ifstream stream(file);
-  auto pending = parseReminders({std::istreambuf_iterator<char>(stream), {}});
-  stream.close();
+  const auto text = readPending(file);
+  if (!text) {
+    std::error_code ignored;
+    std::cerr << "rivetmaw-reminder: " << file.string()
+              << (std::filesystem::is_directory(file, ignored) ? " is a folder, not a file of reminders\n"
+                                                               : " cannot be read\n");
+    return 1;
+  }
+  auto pending = parseReminders(*text);
 
   Processes processes;
   while (stampOf(file) == stamp) {

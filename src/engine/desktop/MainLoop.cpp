@@ -11,10 +11,16 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <csignal>
 #include <thread>
 
 namespace rivet {
 namespace {
+
+/// Set when the terminal that started the game has closed. SDL turns SIGINT and SIGTERM into a quit event itself.
+volatile std::sig_atomic_t hungUp = 0;
+
+void noteHangUp(int /*signal*/) { hungUp = 1; }
 
 /// Turns the desktop's events into the game's input.
 class EventPump {
@@ -121,11 +127,24 @@ std::string systemLanguage() {
   return locales->country ? std::string(locales->language) + '-' + locales->country : locales->language;
 }
 
+void quitOnHangUp() {
+  struct sigaction answer {};
+  answer.sa_handler = noteHangUp;
+  sigemptyset(&answer.sa_mask);
+  struct sigaction before {};
+  sigaction(SIGHUP, &answer, &before);
+  // Started with nohup, it keeps ignoring it.
+  if (before.sa_handler == SIG_IGN)
+    sigaction(SIGHUP, &before, nullptr);
+}
+
 void runMainLoop(Display& display, bool printTimings) {
   EventPump events(display);
   FramePacer pacer(FramePacer::Clock::now());
   auto lastPicture = FramePacer::Clock::now();
   while (!world().quitRequested()) {
+    if (hungUp)
+      break;
     std::this_thread::sleep_until(pacer.due());
     const auto begun = FramePacer::Clock::now();
     events.pump();

@@ -13,7 +13,10 @@ void returnLargeBlocksWhenFreed();
 /// The user's language, such as "de-DE".
 std::string systemLanguage();
 
-/// Runs the world in the window until the player closes it, the game asks to quit or SIGTERM or SIGINT comes.
+/// From now on, SIGHUP (the terminal closed) ends the main loop as SIGTERM and SIGINT do, rather than the process.
+void quitOnHangUp();
+
+/// Runs the world in the window until the player closes it, the game asks to quit or SIGTERM, SIGINT or SIGHUP comes.
 /// Then it has the world quit.
 /// `printTimings` gives a line a picture: the seconds of the monotonic clock at which it was begun and shown, and the
 /// scene that is then loaded.

@@ -3,8 +3,14 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <condition_variable>
+#include <cstdint>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace rivet {
@@ -15,10 +21,25 @@ namespace {
 
 /// How long a flush waits for another program that has the file open.
 constexpr int kBusyMilliseconds = 50;
-/// The log's length, in pages, at which it is copied into the file. It is SQLite's own default.
-constexpr int kCheckpointPages = 1000;
+/// The log is copied into the file after this many commits, or once it is this many pages long, whichever comes first.
+/// A short log takes little room, and on a nearly full disk that is the difference between saving and not.
+constexpr int kCheckpointCommits = 4;
+constexpr int kCheckpointPages = 64;
+/// A log that a large save made long is cut back to this when it is copied in.
+constexpr int kLogBytesKept = 512 << 10;
+/// How often, and how far apart, a copy of the log that has to be done now waits for one that is under way.
+constexpr int kCopyTries = 10;
+constexpr int kCopyPauseMilliseconds = 5;
+/// The file grows by this much at a time, so that a nearly full disk still has room for the log to be copied in.
+constexpr int kFileChunkBytes = 256 << 10;
 
+/// As UTF-8, whichever encoding the file has. Text may hold zero bytes.
 std::string columnText(sqlite3_stmt* row, int column) {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return {bytes, bytes + sqlite3_column_bytes(row, column)};
+}
+
+std::string columnBlob(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
   return {bytes, bytes + sqlite3_column_bytes(row, column)};
 }
@@ -29,6 +50,8 @@ PreferenceValue columnValue(sqlite3_stmt* row, int column) {
     return sqlite3_column_int(row, column);
   case SQLITE_FLOAT:
     return float(sqlite3_column_double(row, column));
+  case SQLITE_BLOB:
+    return columnBlob(row, column);
   default:
     return columnText(row, column);
   }
@@ -65,8 +88,11 @@ public:
 
   /// Called by SQLite after each commit.
   static int committed(void* self, sqlite3*, const char*, int pages) {
-    if (pages >= kCheckpointPages)
-      static_cast<Checkpointer*>(self)->ask();
+    auto& checkpointer = *static_cast<Checkpointer*>(self);
+    if (++checkpointer.commits_ >= kCheckpointCommits || pages >= kCheckpointPages) {
+      checkpointer.commits_ = 0;
+      checkpointer.ask();
+    }
     return SQLITE_OK;
   }
 
@@ -83,6 +109,7 @@ private:
 
   void run() {
     sqlite3* database = nullptr;
+    // Without a file, as when it has been deleted, every checkpoint fails harmlessly.
     sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, Closer> closer(database);
     sqlite3_busy_timeout(database, kBusyMilliseconds);
@@ -101,6 +128,8 @@ private:
   }
 
   const fs::path path_;
+  /// Only the committing thread counts.
+  int commits_ = 0;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool due_ = false;
@@ -113,6 +142,7 @@ PreferenceFile::PreferenceFile(fs::path path) : path_(std::move(path)) {
   const int result = sqlite3_open(fs::absolute(path_).c_str(), &opened);
   database_.reset(opened);
   check(result);
+  sqlite3_extended_result_codes(opened, 1);
   if (sqlite3_db_readonly(opened, "main"))
     throw StorageError(fmt::format("{} cannot be written", path_.string()));
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
@@ -120,6 +150,14 @@ PreferenceFile::PreferenceFile(fs::path path) : path_(std::move(path)) {
   // With a write-ahead log a commit survives a crash of the game, yet the frame does not wait for the disk.
   execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
           "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+  execute(fmt::format("PRAGMA journal_size_limit = {}", kLogBytesKept).c_str());
+  int chunk = kFileChunkBytes;
+  sqlite3_file_control(opened, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
+  // What the last run left in the log goes into the file, which then takes the room that it needs while there is some.
+  copyLogBack();
+  struct stat openedFile {};
+  if (::stat(path_.c_str(), &openedFile) == 0)
+    identity_ = {openedFile.st_dev, openedFile.st_ino};
   write_ = prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)");
   erase_ = prepare("DELETE FROM preferences WHERE key = ?1");
   checkpointer_ = std::make_unique<Checkpointer>(fs::absolute(path_));
@@ -162,6 +200,134 @@ void PreferenceFile::commit(const std::set<std::string>& keys, const PreferenceV
   }
 }
 
+void PreferenceFile::copyLogBack() {
+  // The thread's own copy may be under way, and SQLite does not wait for it.
+  for (int tries = 0; tries < kCopyTries; ++tries) {
+    const int result = sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    if ((result & 0xff) != SQLITE_BUSY)
+      return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kCopyPauseMilliseconds));
+  }
+}
+
+bool PreferenceFile::isInPlace() const {
+  struct stat now {};
+  return ::stat(path_.c_str(), &now) == 0 &&
+         std::pair<std::uintmax_t, std::uintmax_t>(now.st_dev, now.st_ino) == identity_;
+}
+
+namespace {
+
+/// Reads rows by their row numbers, which grow with each write, and steps over the parts of the table that cannot be
+/// read. The table is read without its index, which may be what is damaged.
+class RowReader {
+public:
+  explicit RowReader(sqlite3* database) : database_(database) {
+    after_ = prepare("SELECT rowid FROM preferences NOT INDEXED WHERE rowid > ?1 ORDER BY rowid");
+    row_ = prepare("SELECT key, value FROM preferences NOT INDEXED WHERE rowid = ?1 AND value IS NOT NULL");
+  }
+  ~RowReader() {
+    sqlite3_finalize(after_);
+    sqlite3_finalize(row_);
+  }
+  RowReader(const RowReader&) = delete;
+  RowReader& operator=(const RowReader&) = delete;
+
+  void readInto(PreferenceValues& values) {
+    if (!after_ || !row_)
+      return;
+    for (sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::min();;) {
+      sqlite3_reset(after_);
+      sqlite3_bind_int64(after_, 1, last);
+      int result = SQLITE_ROW;
+      while ((result = sqlite3_step(after_)) == SQLITE_ROW) {
+        // A damaged page may list rows out of order; going only forwards, the reading ends.
+        if (const sqlite3_int64 rowid = sqlite3_column_int64(after_, 0); rowid > last) {
+          last = rowid;
+          readRow(rowid, values);
+        }
+      }
+      if (result == SQLITE_DONE)
+        return;
+      const auto past = firstReadableAfter(last);
+      if (!past)
+        return;
+      last = *past;
+    }
+  }
+
+private:
+  sqlite3_stmt* prepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
+    return statement;
+  }
+
+  void readRow(sqlite3_int64 rowid, PreferenceValues& values) {
+    sqlite3_reset(row_);
+    sqlite3_bind_int64(row_, 1, rowid);
+    if (sqlite3_step(row_) != SQLITE_ROW)
+      return;
+    std::string key = columnText(row_, 0);
+    PreferenceValue value = columnValue(row_, 1);
+    // A value whose pages cannot be read fails only here, at the end of the row.
+    if (sqlite3_step(row_) == SQLITE_DONE)
+      values.insert_or_assign(std::move(key), std::move(value));
+  }
+
+  /// Whether the rows past `rowid` can be listed from their start.
+  bool listsFrom(sqlite3_int64 rowid) {
+    sqlite3_reset(after_);
+    sqlite3_bind_int64(after_, 1, rowid);
+    const int result = sqlite3_step(after_);
+    return result == SQLITE_ROW || result == SQLITE_DONE;
+  }
+
+  /// The row number from which the listing goes on past a damaged part that begins after `last`. Nothing when there is
+  /// none. A damaged page holds a run of row numbers, so the search first leaps ahead, then closes in on its end.
+  std::optional<sqlite3_int64> firstReadableAfter(sqlite3_int64 last) {
+    // Offsets from `last`, unsigned, so that the whole range of row numbers can be searched.
+    const std::uint64_t room = std::uint64_t(std::numeric_limits<sqlite3_int64>::max()) - std::uint64_t(last);
+    const auto at = [last](std::uint64_t offset) { return sqlite3_int64(std::uint64_t(last) + offset); };
+    std::uint64_t failing = 0;
+    std::uint64_t step = 1;
+    for (;; step = step > room / 2 ? room : step * 2) {
+      if (failing == room)
+        return std::nullopt;
+      step = std::min(step, room - failing);
+      if (listsFrom(at(failing + step)))
+        break;
+      failing += step;
+    }
+    std::uint64_t listing = failing + step;
+    while (listing - failing > 1) {
+      const std::uint64_t middle = failing + (listing - failing) / 2;
+      (listsFrom(at(middle)) ? listing : failing) = middle;
+    }
+    return at(listing);
+  }
+
+  sqlite3* database_;
+  sqlite3_stmt* after_ = nullptr;
+  sqlite3_stmt* row_ = nullptr;
+};
+
+} // namespace
+
+PreferenceValues PreferenceFile::salvage(const fs::path& damaged) {
+  PreferenceValues values;
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(damaged.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  const std::unique_ptr<sqlite3, Closer> database(opened);
+  if (result != SQLITE_OK)
+    return values;
+  // The damaged file is kept as it was found.
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(opened, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+  RowReader(opened).readInto(values);
+  return values;
+}
+
 fs::path PreferenceFile::moveAside(const fs::path& path) {
   std::error_code error;
   std::string aside = path.string() + ".damaged";
@@ -179,9 +345,14 @@ void PreferenceFile::check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
     return;
   const std::string reason = fmt::format("{}: {}", path_.string(), sqlite3_errmsg(database_.get()));
+  const int kind = result & 0xff;
   // Our statements are fixed, so a plain error means that the table is not ours.
-  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+  if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB || kind == SQLITE_ERROR)
     throw Damaged(reason);
+  if (kind == SQLITE_FULL)
+    throw Full(reason);
+  if (result == SQLITE_READONLY_DBMOVED)
+    throw Moved(reason);
   throw StorageError(reason);
 }
 

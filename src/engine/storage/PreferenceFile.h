@@ -14,6 +14,14 @@ public:
   struct Damaged : StorageError {
     using StorageError::StorageError;
   };
+  /// There is no room on the disk.
+  struct Full : StorageError {
+    using StorageError::StorageError;
+  };
+  /// The file, or its folder, was deleted or renamed while it was open.
+  struct Moved : StorageError {
+    using StorageError::StorageError;
+  };
 
   explicit PreferenceFile(std::filesystem::path path);
   ~PreferenceFile();
@@ -21,9 +29,17 @@ public:
   PreferenceValues readAll();
   /// Writes `keys` in one transaction; those that `values` lacks are deleted.
   void commit(const std::set<std::string>& keys, const PreferenceValues& values);
+  /// Copies the log into the file now and waits for it, so that the next commit writes the log from its beginning.
+  /// Nothing is lost when it fails.
+  void copyLogBack();
+  /// Still the file that its path names.
+  bool isInPlace() const;
 
   /// Renames a closed file, with its log, to a name that is not taken, and returns that.
   static std::filesystem::path moveAside(const std::filesystem::path& path);
+  /// Every row of a damaged file that can still be read, leaving the file as it is. Of two rows with one key, the later
+  /// written is taken.
+  static PreferenceValues salvage(const std::filesystem::path& damaged);
 
 private:
   class Checkpointer;
@@ -42,6 +58,8 @@ private:
   void verify();
 
   std::filesystem::path path_;
+  /// Which file the path named when it was opened.
+  std::pair<std::uintmax_t, std::uintmax_t> identity_{};
   std::unique_ptr<sqlite3, Closer> database_;
   Statement write_;
   Statement erase_;

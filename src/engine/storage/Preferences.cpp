@@ -4,20 +4,48 @@
 #include "engine/core/World.h"
 #include "engine/storage/PreferenceFile.h"
 
+#include <fmt/core.h>
+
+#include <utility>
+
 namespace rivet {
 
-Preferences::Preferences() : lock_(world().options.dataDir) {
-  const std::filesystem::path path = world().options.dataDir / "preferences.db";
-  const auto open = [&] {
-    file_ = std::make_unique<PreferenceFile>(path);
-    values_ = file_->readAll();
-  };
+namespace {
+
+struct OpenedFile {
+  std::unique_ptr<PreferenceFile> file;
+  PreferenceValues values;
+  /// The values were read from a damaged file, and are yet to be written to this new one.
+  bool salvaged = false;
+};
+
+/// The file of the folder, and what it holds. A damaged one is moved aside, and what can still be read from it is kept.
+OpenedFile openFile(const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder / "preferences.db";
   try {
-    open();
+    auto file = std::make_unique<PreferenceFile>(path);
+    auto values = file->readAll();
+    return {std::move(file), std::move(values)};
   } catch (const PreferenceFile::Damaged& damage) {
-    file_.reset();
-    logWarning("{}; it was moved to {}", damage.what(), PreferenceFile::moveAside(path).filename().string());
-    open();
+    const std::filesystem::path aside = PreferenceFile::moveAside(path);
+    auto values = PreferenceFile::salvage(aside);
+    logWarning("{}; it was moved to {}, and the {} records that could still be read were kept", damage.what(),
+               aside.filename().string(), values.size());
+    return {std::make_unique<PreferenceFile>(path), std::move(values), true};
+  }
+}
+
+} // namespace
+
+Preferences::Preferences() : folder_(world().options.dataDir) {
+  lock_.emplace(folder_);
+  OpenedFile opened = openFile(folder_);
+  file_ = std::move(opened.file);
+  values_ = std::move(opened.values);
+  if (opened.salvaged) {
+    for (const auto& [key, value] : values_)
+      changed_.insert(key);
+    flush();
   }
 
   world().quitting.add(this, [this] { flush(); });
@@ -67,16 +95,64 @@ void Preferences::removeAll() {
   values_.clear();
 }
 
+bool Preferences::reachFile() {
+  if (file_ && file_->isInPlace())
+    return true;
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder_, error))
+    return fail(SaveTrouble::FolderGone, fmt::format("the data folder {} is gone", folder_.string()));
+  try {
+    file_.reset();
+    lock_.reset();
+    lock_.emplace(folder_);
+    OpenedFile opened = openFile(folder_);
+    // What the new file holds is made what memory holds: every key is written, and what memory lacks is deleted.
+    for (const auto& [key, value] : opened.values)
+      changed_.insert(key);
+    for (const auto& [key, value] : values_)
+      changed_.insert(key);
+    file_ = std::move(opened.file);
+  } catch (const StorageError& refusal) {
+    return fail(SaveTrouble::Refused, refusal.what());
+  }
+  logInfo("The data folder {} is back, and the progress is written to it again", folder_.string());
+  return true;
+}
+
+bool Preferences::fail(SaveTrouble trouble, std::string_view reason) {
+  if (std::exchange(troubled_, true))
+    return false;
+  logWarning("progress was not saved: {}", reason);
+  cannotSave(trouble);
+  return false;
+}
+
 bool Preferences::flush() {
+  if (!reachFile())
+    return false;
   if (changed_.empty())
     return true;
   try {
-    file_->commit(changed_, values_);
+    try {
+      file_->commit(changed_, values_);
+    } catch (const PreferenceFile::Moved&) {
+      throw;
+    } catch (const StorageError&) {
+      // A log that cannot grow is used again from its beginning once it has been copied into the file.
+      file_->copyLogBack();
+      file_->commit(changed_, values_);
+    }
+  } catch (const PreferenceFile::Full& error) {
+    return fail(SaveTrouble::DiskFull, error.what());
+  } catch (const PreferenceFile::Moved& error) {
+    file_.reset();
+    return fail(SaveTrouble::FolderGone, error.what());
   } catch (const StorageError& error) {
-    logWarning("progress was not saved: {}", error.what());
-    return false;
+    return fail(SaveTrouble::Refused, error.what());
   }
   changed_.clear();
+  if (std::exchange(troubled_, false))
+    logInfo("Progress is saved again");
   return true;
 }
 

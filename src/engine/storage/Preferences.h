@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/storage/Files.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -15,6 +17,9 @@ class PreferenceFile;
 
 using PreferenceValue = std::variant<std::string, int, float>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+
+/// Why changes could not be written.
+enum class SaveTrouble { DiskFull, FolderGone, Refused };
 
 /// Small values that outlast the run, in "preferences.db" of the data folder. Reads and writes work in memory;
 /// only `flush` reaches the disk. Quitting and losing the focus flush, being destroyed does not.
@@ -39,17 +44,27 @@ public:
   void remove(std::string_view key);
   void removeAll();
 
-  /// Commits all changes or none. A failure is logged, and the changes wait for the next flush.
+  /// Commits all changes or none. The first failure of a spell is logged, and the changes wait for the next flush. A
+  /// file that has gone from the data folder, or the folder itself, is noticed here: once the folder is back, all is
+  /// written again.
   bool flush();
+
+  /// Called at the first failed flush of a spell, which a flush that succeeds ends, so that the player is told once.
+  Event<SaveTrouble> cannotSave;
 
 private:
   template <class T> T valueOr(std::string_view key, T fallback) const;
   template <class T, class Given> void set(std::string_view key, Given value);
+  /// False while there is no folder to write into. A file that is not the one open is opened, and given everything.
+  bool reachFile();
+  bool fail(SaveTrouble trouble, std::string_view reason);
 
-  FolderLock lock_;
+  std::filesystem::path folder_;
+  std::optional<FolderLock> lock_;
   std::unique_ptr<PreferenceFile> file_;
   PreferenceValues values_;
   std::set<std::string> changed_;
+  bool troubled_ = false;
 };
 
 /// Those of this run, opened on first use.

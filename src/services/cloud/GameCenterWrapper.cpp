@@ -58,16 +58,17 @@ bool isOwnPast(std::string_view text, CloudProgress& copy) {
          furthestOpenLevel(progress().levels()) >= furthestOpenLevel(copy.levels);
 }
 
-void considerCloudCopy(std::string_view text) {
+/// False when the copy does not read whole.
+bool considerCloudCopy(std::string_view text) {
   auto copy = CloudProgress::parse(text);
   if (!copy)
-    return;
+    return false;
   CloudState& cloud = state();
   cloud.loadedLevelNum = Utilities::LevelNumberGlobal(copy->levels.active_level, copy->levels.active_pack);
   cloud.loadedLevelCoins = copy->game.currency;
   cloud.loadedCloudProgress = std::move(copy);
   if (isOwnPast(text, *cloud.loadedCloudProgress))
-    return;
+    return true;
 
   if (cloud.loadedLevelNum > furthestOpenLevel(progress().levels()) ||
       cloud.loadedLevelCoins > progress().game().currency) {
@@ -75,6 +76,7 @@ void considerCloudCopy(std::string_view text) {
     if (!progress().game().gameCenterCheckedCloudSave)
       GameCenterWrapper::ShowCloudProgress();
   }
+  return true;
 }
 
 } // namespace
@@ -116,15 +118,14 @@ void GameCenterWrapper::OpenSavedGame(const std::string& filename) {
 
 void GameCenterWrapper::LoadGameData(const platform::SavedGame& game) {
   gameService().read(game, [game](std::optional<std::string> text) {
-    if (!text) {
-      // It may be the better progress, so it is not written over either.
+    if (!text)
       logWarning("The cloud copy could not be read");
+    // A copy that does not read whole may be the better progress, so it is not written over.
+    if (!text || (!text->empty() && !considerCloudCopy(*text))) {
       progress().game().foundProgress = false;
       return;
     }
     state().temp = game;
-    if (!text->empty())
-      considerCloudCopy(*text);
   });
 }
 
