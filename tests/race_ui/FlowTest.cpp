@@ -91,6 +91,14 @@ TEST_F(Flow, TheHintsLeaveTheTruckAndTheirButtonsInView) {
   }
 }
 
+TEST_F(Flow, AHintsButtonOnlyEndsItsHint) {
+  play("race 1 1\ndrive idle hint\ntap hintRight\ndrive idle hint\ntap hintTurbo\ndrive idle hint");
+  const float rockets = truck().WeaponModule.barrel.Value;
+  ASSERT_GE(rockets, 1) << "the rocket hint comes with a rocket to fire";
+  play("tap hintRocket\nexpect hidden textRocket\nwait 0.5");
+  EXPECT_EQ(truck().WeaponModule.barrel.Value, rockets);
+}
+
 TEST_F(Flow, TheRocketHintEndsTheTutorialForGood) {
   play("race 1 1\ndrive idle hint\ntap hintRight\ndrive idle hint\ntap hintTurbo\nkill");
   EXPECT_EQ(progress().tutorial().tutorRace(), 0);
