@@ -4,7 +4,9 @@
 #include "app/GameEnergyLogic.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Kit.h"
 #include "race/LevelBooster.h"
+#include "race_ui/RacePictures.h"
 #include "race_ui/TutorialInterface.h"
 
 namespace rivet {
@@ -53,6 +55,20 @@ TEST_F(Flow, AMissingRestartVideoLeavesTheRacePaused) {
 TEST_F(Flow, TheBackKeyInTheFirstFramesLeavesNoOfferOverTheCountdown) {
   play("given veteran\nrace 1 2\nuntil state ToDoList\nkey Escape\nwait 1\nexpect state StartCounting");
   play("expect hidden btnBoosterVideo\nexpect hidden DefaultWindow");
+}
+
+TEST_F(Flow, ABossPictureIsTheEntryOfItsLocationAndTheTournamentsIsTheFirst) {
+  play("start Services");
+  const RaceMissionImages set = addMissionPictures(ui::canvas(scenes().main(), "card", 0), "missions");
+  const auto boss = [&set](int entry) {
+    const Object* picture = set.pictureOf(SerializableClasses::LevelData::Mission::KillBoss, entry);
+    return picture ? picture->name : "none";
+  };
+  EXPECT_EQ(boss(0), "mission_boss_5");
+  EXPECT_EQ(boss(1), "mission_boss_1");
+  EXPECT_EQ(boss(3), "mission_boss_3");
+  EXPECT_EQ(boss(kLocationCount), fmt::format("mission_boss_{}", kLocationCount));
+  EXPECT_EQ(boss(kLocationCount + 1), "none");
 }
 
 TEST_F(Flow, EachLocationShowsItsOwnBoss) {
