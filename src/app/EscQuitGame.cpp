@@ -20,6 +20,13 @@ bool closePanelOrLeave() {
   return true;
 }
 
+/// A wheel let go while it spins keeps the key until it has paid and closed.
+bool wheelKeepsKey() {
+  return std::ranges::any_of(findComponents<BackKeyPanel>(), [](BackKeyPanel* panel) {
+    return panel->backKeyRank() == BackKeyPanel::Rank::Wheel && panel->takeBackKey();
+  });
+}
+
 bool tellRace(void (BackKeyRace::*handler)()) {
   BackKeyRace* race = findComponent<BackKeyRace>();
   if (race)
@@ -43,7 +50,7 @@ bool EscQuitGame::answer() {
   switch (GameManager::instance().currentState) {
   case Menu:
   case Levels:
-    return !progress().settings().OpenWindow && offerToQuit();
+    return !progress().settings().OpenWindow && (wheelKeepsKey() || offerToQuit());
   case CarSelect:
     return !progress().settings().OpenWindow && closePanelOrLeave();
   case Shop:

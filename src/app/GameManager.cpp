@@ -31,8 +31,9 @@ GameManager& GameManager::instance() { return lastingInstance<GameManager>("_gam
 void GameManager::onCreate() {
   GameManagerBase::onCreate();
   SetPreloaderSceneName(kLoadingScene);
-  world().focusChanged.add(this, [](bool focused) {
-    if (focused)
+  // Only the return to the foreground counts; the focus coming and going does not.
+  world().shownChanged.add(this, [](bool shown) {
+    if (shown)
       NotificationsWrapper::ClearAll();
   });
 }

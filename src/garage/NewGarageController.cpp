@@ -56,11 +56,10 @@ void NewGarageController::Show(std::optional<SerializableClasses::LevelData> lev
   _anim->setFlag(ui::kOnFlag, true);
   SwapDecalsTuning(kTuningTab);
 
+  // The lent tournament truck is on the lift first; the arrows still turn over the player's own.
   carousel_.restock();
-  // A tournament race takes the lent truck's values, whichever truck is on the lift.
-  const bool lent = progress().settings().OpenGarageWhithBriefing && progress().levels().isTurnire;
   for (ui::Button* arrow : {_btnLeftScroll, _btnRightScroll})
-    arrow->object().setActive(!lent && carousel_.offersChoice());
+    arrow->object().setActive(carousel_.offersChoice());
   showActiveTruck();
 }
 

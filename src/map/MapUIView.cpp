@@ -102,7 +102,7 @@ void MapUIView::onStart() {
 void MapUIView::onUpdate() {
   if (settings().OpenWindow && !NoVideoAvailable::isOpen() && input().takePress(Key::Escape))
     Hide();
-  if (!settings().OpenWindow && !showsMain() && !shopOpening_.running())
+  if (!settings().OpenWindow && !showsMain() && !shopOpening_.running() && !Fortune::isBusy())
     showMain(true);
   followBalances();
   showRefill();
@@ -156,20 +156,22 @@ void MapUIView::catchUpWithPanels() {
   showActiveTruck();
 }
 
-bool MapUIView::mayClose() const { return !Fortune::isBusy() && !RaceLauncher::underWay(); }
+bool MapUIView::mayClose() const { return !RaceLauncher::underWay(); }
 
 void MapUIView::goBack() {
   if (!mayClose())
     return;
   settings().OpenWindow = false;
-  showMain(true);
+  // A spinning wheel closes itself once its prize is paid, and the map's buttons come back after it.
+  if (!Fortune::isBusy())
+    showMain(true);
 }
 
 void MapUIView::Hide() {
   if (!mayClose())
     return;
   goBack();
-  if (!isOnMap())
+  if (!isOnMap() && !Fortune::isBusy())
     object().setActive(false);
 }
 
@@ -256,7 +258,7 @@ void MapUIView::carsellect() {
 }
 
 void MapUIView::PremiumShow(bool isFuel) {
-  if (!mayClose() || std::exchange(settings().OpenShopPremium, true))
+  if (!mayClose() || Fortune::isBusy() || std::exchange(settings().OpenShopPremium, true))
     return;
   shopOpening_ = start(openShop(isFuel));
 }

@@ -142,8 +142,9 @@ RaceDisplay& RaceManager::display() const {
 }
 
 Car2DController& RaceManager::SpawnPlayer(const Object& spawnPoint) {
-  Object& truck =
-      spawnTruck(fmt::format("Car_Player_{}", progress().game().activeCar), spawnPoint.position() + kSpawnOffset);
+  // A tournament race is driven in the lent truck, even if the garage's arrows have turned to another since.
+  const int chosen = progress().levels().isTurnire ? kTournamentTruck : progress().game().activeCar;
+  Object& truck = spawnTruck(fmt::format("Car_Player_{}", chosen), spawnPoint.position() + kSpawnOffset);
   const Handle controller(truck.get<Car2DController>());
   truck.add<CarObserver>().OnFlipevent.add(&*controller, &Car2DController::OnFlip);
   truck.setActive(true);

@@ -17,7 +17,7 @@ Object& addHidden(Object& parent, const std::string& sprite, ui::Place place) {
 
 } // namespace
 
-Object* RaceMissionImages::pictureOf(Mission mission, int location) const {
+Object* RaceMissionImages::pictureOf(Mission mission, int bossEntry) const {
   switch (mission) {
   case Mission::Coins:
     return Coins;
@@ -28,7 +28,7 @@ Object* RaceMissionImages::pictureOf(Mission mission, int location) const {
   case Mission::Time:
     return Time;
   case Mission::KillBoss:
-    return location >= 1 && location <= std::ssize(Boss) ? Boss[std::size_t(location - 1)].get() : nullptr;
+    return bossEntry >= 0 && bossEntry < std::ssize(Boss) ? Boss[std::size_t(bossEntry)].get() : nullptr;
   case Mission::Place:
     return Place;
   case Mission::Ram:
@@ -52,7 +52,8 @@ void showMissionPicture(const RaceMissionImages& story, const RaceMissionImages&
                         Mission mission) {
   story.hideAll();
   tournament.hideAll();
-  if (Object* picture = (location == kTournamentLocation ? tournament : story).pictureOf(mission, location))
+  const bool isTournament = location == kTournamentLocation;
+  if (Object* picture = (isTournament ? tournament : story).pictureOf(mission, isTournament ? 0 : location))
     picture->setActive(true);
 }
 
@@ -77,8 +78,10 @@ RaceMissionImages addMissionPictures(Object& parent, std::string name, ui::Place
   };
   RaceMissionImages set{add("coins"), add("flips"), add("kills"), add("place"),
                         add("time"),  {},           add("ram"),   add("obstacles")};
+  set.Boss.resize(kLocationCount + 1);
   for (int location = 1; location <= kLocationCount; ++location)
-    set.Boss.push_back(add(fmt::format("boss_{}", location)));
+    set.Boss[std::size_t(location)] = add(fmt::format("boss_{}", location));
+  set.Boss.front() = set.Boss[kTournamentLocation];
   return set;
 }
 

@@ -14,13 +14,13 @@ struct RaceMissionImages {
   Handle<Object> Kills;
   Handle<Object> Place;
   Handle<Object> Time;
-  /// Location n is entry n - 1.
+  /// Entry n is location n's; entry 0, the tournament's, is the one its own set shows.
   std::vector<Handle<Object>> Boss;
   Handle<Object> Ram;
   Handle<Object> Obstacles;
 
-  /// Null for a mission that has no picture.
-  Object* pictureOf(SerializableClasses::LevelData::Mission mission, int location) const;
+  /// Null for a mission that has no picture, or a boss entry that the list lacks.
+  Object* pictureOf(SerializableClasses::LevelData::Mission mission, int bossEntry) const;
   void hideAll() const;
 };
 

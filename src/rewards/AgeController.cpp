@@ -27,6 +27,7 @@ void AgeController::onEnable() {
     obj->setActive(true);
 
   AnalyticsManager::StartSession();
+  // They step the list: buttons that grey out at its ends and do nothing in between would be a fault.
   btnUp->setOnClick(this, [this] { UpDown(true); });
   btnDown->setOnClick(this, [this] { UpDown(false); });
   btnOk->setOnClick(this, &AgeController::Click);

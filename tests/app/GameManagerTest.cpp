@@ -6,8 +6,10 @@
 #include "app/SceneNames.h"
 #include "engine/core/Catalogue.h"
 #include "engine/core/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Kit.h"
 #include "race_ui/NoVideoAvailable.h"
+#include "services/NotificationsWrapper.h"
 #include "support/PlayTest.h"
 
 namespace rivet {
@@ -82,6 +84,15 @@ TEST_F(GameManagerTest, AnAdvertThatEndsAtOnceDoesNotLeaveTheGameSilent) {
   GameManager::ResumeAudio();
   play("wait 2");
   EXPECT_TRUE(Audio::isBackgroundMusicPlaying());
+}
+
+TEST_F(GameManagerTest, OnlyTheReturnToTheForegroundCancelsTheReminders) {
+  const auto pending = [this] { return exists(session.dataDir() / "reminders.txt"); };
+  NotificationsWrapper::ScheduleLocalNotification(7, "Rivetmaw", "Come back", 3600, true);
+  play("focus off\nwait 0.1\nfocus on\nwait 0.1\nwindow hidden\nwait 0.1");
+  EXPECT_TRUE(pending()) << "neither the focus nor going to the background cancels them";
+  play("window shown\nwait 0.1");
+  EXPECT_FALSE(pending());
 }
 
 TEST_F(GameManagerTest, TheBackKeyActsByState) {

@@ -81,6 +81,30 @@ TEST_F(ProgressTest, TheKeysHoldTheFormThatEarlierInstallsWrote) {
 </Notifications>)");
 }
 
+TEST_F(ProgressTest, ASaveFromAnotherWriterComesBackLineForLine) {
+  std::vector<std::string> texts = saveAndReadTexts();
+  const auto replace = [](std::string& text, std::string_view was, std::string_view now) {
+    ASSERT_NE(text.find(was), std::string::npos) << was;
+    text.replace(text.find(was), was.size(), now);
+  };
+  replace(texts[0], "00:00:00</EsterEndTime>", "00:00:00.12345</EsterEndTime>");
+  replace(texts[6], "<purchases />",
+          "<purchases>\n    <string xsi:nil=\"true\" />\n    <string />\n    <string>level_2</string>\n  </purchases>");
+  for (std::size_t i = 0; i < kKeys.size(); ++i)
+    preferences().setText(kKeys[i], texts[i]);
+  preferences().flush();
+  killAndRestart();
+
+  const auto& purchases = progress().purchases().purchases;
+  ASSERT_EQ(purchases.size(), 3u);
+  EXPECT_FALSE(purchases[0]);
+  EXPECT_EQ(purchases[1], "");
+  EXPECT_EQ(progress().game().EsterEndTime - std::chrono::local_days(std::chrono::year(2019) / 1 / 14),
+            std::chrono::microseconds(123450));
+  EXPECT_EQ(saveAndReadTexts(), texts);
+  EXPECT_EQ(takeWarnings(), "");
+}
+
 TEST_F(ProgressTest, ADamagedKeyLosesOnlyItsOwnRecordAndIsKept) {
   const std::vector<std::string> defaults = saveAndReadTexts();
   for (std::size_t i = 0; i < kKeys.size(); ++i) {

@@ -114,6 +114,17 @@ TEST_F(PanelTest, DialogsWaitTheirTurn) {
   play("expect visible \"fourth\"\ndrag 5 5 5 5\nexpect hidden Panel");
 }
 
+TEST_F(PanelTest, OnlyAPressOutsideTheDialogsFrameIsABackgroundClick) {
+  showPanel();
+  play("press CUSTOM\nuntil visible QuestionDialog");
+  const Object& dialog = *findObject("QuestionDialog");
+  const Rect frame = ui::toPixels(ui::spotOf(dialog).bounds());
+  const Vec2 text = ui::toPixels(ui::spotOf(*dialog.child("QuestionText")).bounds()).centre();
+  for (const Vec2 inside : {text, frame.min + Vec2{6, 6}, Vec2{frame.centre().x, frame.max.y - 6}})
+    play(fmt::format("drag {0} {1} {0} {1}\nexpect visible QuestionDialog", inside.x, inside.y));
+  play(fmt::format("drag {0} {1} {0} {1}\nexpect hidden QuestionDialog", frame.min.x - 10, frame.centre().y));
+}
+
 TEST_F(PanelTest, CheatsChangeWhatTheySayAndNoMore) {
   showPanel();
   const auto levels = progress().levels();

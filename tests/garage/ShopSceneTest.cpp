@@ -1,4 +1,6 @@
 #include "GarageTest.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CameraView.h"
@@ -17,6 +19,25 @@ bool wears(std::string_view sprite) {
   return std::ranges::any_of(
       shop().Controller->object().findAllInChildren<SpriteRenderer>(),
       [&](SpriteRenderer* part) { return part->running() && part->sprite && part->sprite->name.starts_with(sprite); });
+}
+
+TEST_F(ShopSceneTest, TheShowroomTruckStandsOnTheStandsHingesWithItsOwnMasses) {
+  play("given veteran\ngiven truck 1\ngiven coins 9999\nstart Shop\nwait 1");
+  Car2DController& truck = *shop().Controller;
+  PhysicsBody& body = *truck.object().get<PhysicsBody>();
+  EXPECT_EQ(body.mass(), 175);
+  for (const PhysicsBody* wheel : truck.WheelsRigitbodies())
+    EXPECT_EQ(wheel->mass(), 125);
+  ASSERT_FALSE(shop().Joints.empty());
+  for (const Handle<HingeJoint>& joint : shop().Joints) {
+    EXPECT_EQ(joint->other(), &body);
+    EXPECT_NE(joint->object().get<PhysicsBody>()->kind(), BodyKind::Dynamic) << "the stand holds it";
+  }
+  EXPECT_EQ(body.kind(), BodyKind::Dynamic);
+
+  const Vec2 resting = truck.object().position();
+  play("press Engine/_btnBuy\nwait 2");
+  EXPECT_LT(glm::distance(truck.object().position(), resting), 0.05f) << "it rocks on its pin and settles";
 }
 
 TEST_F(ShopSceneTest, EachTruckWearsItsOwnDecal) {

@@ -79,18 +79,21 @@ TEST_F(Briefing, TheTournamentNeedsAVideoWatchedToItsEnd) {
   EXPECT_EQ(game().activeCar, kTournamentTruck);
 }
 
-TEST_F(Briefing, TheLentTruckComesWithItsLevelsAndCannotBeSwappedInTheGarage) {
+TEST_F(Briefing, TheLentTruckComesWithItsLevelsAndRacesWhicheverTruckTheGarageTurnedTo) {
   play("given truck 1\n given truck 0\n given reached 5 1");
   openMap();
   play("tap level_5_1\n until visible _btnRaceADS");
   EXPECT_EQ(progress().GetCar(kTournamentTruck).engineActLev, 4);
   play(R"(tap _newBriefing/_btnGarage
           until visible _itemEngine
-          expect hidden _btnLeftScroll
           key Left
+          until text _txtNamecar "Predator" 1
           tap _btnRaceAds
-          until scene 5_1 10)");
-  EXPECT_EQ(game().activeCar, kTournamentTruck);
+          until scene 5_1 10
+          until state ToDoList 5)");
+  EXPECT_NE(game().activeCar, kTournamentTruck);
+  EXPECT_TRUE(findObject("Car_Player_4"));
+  EXPECT_FALSE(findObject("Car_Player_1"));
 }
 
 TEST_F(Briefing, TheMapComesBackAfterTheNoVideoPopUp) {

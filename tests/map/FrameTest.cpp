@@ -46,19 +46,24 @@ TEST_F(MapFrame, HoweverAPanelIsClosedTheMapComesBackAndNothingElseOpens) {
     }
 }
 
-TEST_F(MapFrame, NothingClosesASpinningWheel) {
+TEST_F(MapFrame, ASpinningWheelClosesOnlyOnceItHasPaid) {
   openMap();
   play(R"(tap _btnFortune
           press btnFree
           wait 1
           key Escape
+          key Escape
           tap _btnBack
           tap _btnPremiumShopC
           wait 1
+          expect visible pane_wheelOfFortune
           expect hidden _btnGarage
           expect hidden _btnCoinCategory
+          expect hidden pane_quit/_btnYes
+          until hidden pane_wheelOfFortune 15
+          until pressable _btnGarage 2
           expect hidden pane_quit/_btnYes)");
-  EXPECT_TRUE(progress().settings().OpenWindow);
+  EXPECT_FALSE(progress().settings().OpenWindow);
 }
 
 TEST_F(MapFrame, TheBadgesAndTheTruckShowWhatHappenedInAPanel) {

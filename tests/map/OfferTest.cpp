@@ -64,7 +64,11 @@ TEST_F(Offers, TheLimitedOfferDropsWhatTheShopHasJustSold) {
   play("expect visible btn1Imges/pack\n tap _btnPremiumShop\n press _btnSpecialCategory\n wait 0.5");
   play("press special_1/_btnBuy");
   confirmPurchase();
-  play("key Escape\n wait 1\n expect hidden btn1Imges/pack\n tap btn1Imges\n until visible btn2\n expect hidden btn1");
+  play("key Escape\n wait 1\n expect hidden btn1Imges/pack\n expect visible btn1Imges/gold");
+  EXPECT_EQ(game().forLimited, 1) << "a sale elsewhere withdraws the offer but does not turn the rotation";
+  play("tap btn1Imges\n until visible btn2\n expect hidden btn1");
+  revisitMap();
+  play("expect visible btn1Imges/fuel");
 }
 
 TEST_F(Offers, DefeatsOfferCoinsOnceAndThenTheDragonThreeTimes) {

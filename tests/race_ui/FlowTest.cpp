@@ -4,7 +4,9 @@
 #include "app/GameEnergyLogic.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Kit.h"
 #include "race/LevelBooster.h"
+#include "race_ui/RacePictures.h"
 #include "race_ui/TutorialInterface.h"
 
 namespace rivet {
@@ -55,6 +57,20 @@ TEST_F(Flow, TheBackKeyInTheFirstFramesLeavesNoOfferOverTheCountdown) {
   play("expect hidden btnBoosterVideo\nexpect hidden DefaultWindow");
 }
 
+TEST_F(Flow, ABossPictureIsTheEntryOfItsLocationAndTheTournamentsIsTheFirst) {
+  play("start Services");
+  const RaceMissionImages set = addMissionPictures(ui::canvas(scenes().main(), "card", 0), "missions");
+  const auto boss = [&set](int entry) {
+    const Object* picture = set.pictureOf(SerializableClasses::LevelData::Mission::KillBoss, entry);
+    return picture ? picture->name : "none";
+  };
+  EXPECT_EQ(boss(0), "mission_boss_5");
+  EXPECT_EQ(boss(1), "mission_boss_1");
+  EXPECT_EQ(boss(3), "mission_boss_3");
+  EXPECT_EQ(boss(kLocationCount), fmt::format("mission_boss_{}", kLocationCount));
+  EXPECT_EQ(boss(kLocationCount + 1), "none");
+}
+
 TEST_F(Flow, EachLocationShowsItsOwnBoss) {
   for (int location = 1; location <= kLocationCount; ++location) {
     session.reopen();
@@ -89,6 +105,14 @@ TEST_F(Flow, TheHintsLeaveTheTruckAndTheirButtonsInView) {
     EXPECT_FALSE(shown.overlaps(ui::toPixels(ui::spotOf(key).bounds()))) << answer;
     play(fmt::format("tap {}", answer));
   }
+}
+
+TEST_F(Flow, AHintsButtonOnlyEndsItsHint) {
+  play("race 1 1\ndrive idle hint\ntap hintRight\ndrive idle hint\ntap hintTurbo\ndrive idle hint");
+  const float rockets = truck().WeaponModule.barrel.Value;
+  ASSERT_GE(rockets, 1) << "the rocket hint comes with a rocket to fire";
+  play("tap hintRocket\nexpect hidden textRocket\nwait 0.5");
+  EXPECT_EQ(truck().WeaponModule.barrel.Value, rockets);
 }
 
 TEST_F(Flow, TheRocketHintEndsTheTutorialForGood) {

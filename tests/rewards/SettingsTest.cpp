@@ -6,6 +6,7 @@
 #include "engine/text/Translations.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/settings/SettingsRules.h"
 #include "support/TestServer.h"
@@ -36,6 +37,26 @@ TEST_F(SettingsTest, TheChosenSchemeIsTheOneInTheNextRace) {
       EXPECT_EQ(findObject(other.second) != nullptr, other.second == layout) << name << ", " << other.second;
     play("restart");
   }
+}
+
+TEST_F(SettingsTest, ExtraControlsLeaveTheRightHandedCardLitUntilACardIsChosen) {
+  const auto lit = [] {
+    std::string cards;
+    for (const char* name : {"LeftControlls", "RightControlls", "TiltControlls", "ExtraControlls"})
+      if (findObject(name)->get<ui::Toggle>()->isOn())
+        cards += std::string(cards.empty() ? "" : " ") + name;
+    return cards;
+  };
+  play("given controls extra");
+  openSecond();
+  play("tap btnControls\nuntil visible ExtraControlls");
+  EXPECT_EQ(lit(), "RightControlls ExtraControlls");
+  play("tap RightControlls");
+  EXPECT_EQ(lit(), "RightControlls");
+  EXPECT_FALSE(settings().isExtraControlls);
+  play("tap TiltControlls");
+  EXPECT_EQ(lit(), "TiltControlls");
+  EXPECT_TRUE(settings().isTilt);
 }
 
 TEST_F(SettingsTest, SwitchesAndConsentAreSavedAtOnce) {

@@ -91,6 +91,18 @@ TEST_F(CombatTest, AVolleyCostsOneRocketPassesThroughTriggersAndKillsOnce) {
   EXPECT_EQ(player.HealthModule.Value, player.maxHp);
 }
 
+TEST_F(CombatTest, ARocketKillCountsOnceWhenTheHitTakesTheLastOfTheHealth) {
+  startPlayer();
+  Car2DAIController& opponent = addOpponent("2_B", 35);
+  auto& rocket = addObject("rocket", {}).add<RocketScript>();
+  opponent.HealthModule.UpdateModuleValue(10);
+  for (const auto& [damage, kills] : {std::pair{9.5f, 0}, {0.5f, 1}, {5.0f, 1}}) {
+    rocket._damage = damage;
+    rocket.AddDamage(opponent.object());
+    EXPECT_EQ(statistics().killsByRocket, kills) << damage;
+  }
+}
+
 TEST_F(CombatTest, RocketsHitAMovingOpponentAtAnyRange) {
   Car2DController& player = startPlayer();
   runSeconds(2);

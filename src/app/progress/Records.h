@@ -35,7 +35,7 @@ struct Game {
 
   bool foundProgress = true; ///< Listen for the notice of a cloud copy.
   bool LoginToGP = false;    ///< The answer to the last game-service sign-in.
-  DateTime EsterEndTime{std::chrono::local_days(std::chrono::year(2019) / 1 / 14)};
+  FineDateTime EsterEndTime{std::chrono::local_days(std::chrono::year(2019) / 1 / 14)};
   int losePodryad = 0; ///< Races lost in a row.
   bool loseBoss = false;
   int freespins = 0;
@@ -294,7 +294,8 @@ struct Notifications {
 struct Purchases {
   static constexpr std::string_view kXmlName = "Purchases";
 
-  std::vector<std::string> purchases;
+  /// An entry stored as nil stays nil.
+  std::vector<std::optional<std::string>> purchases;
 
   void fields(XmlFields& field);
   bool operator==(const Purchases&) const = default;

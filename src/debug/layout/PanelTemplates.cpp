@@ -27,6 +27,8 @@ void buildConsole(Object& root) {
 
 /// Keeps the dialog's frame round its buttons, however many they are.
 class FitToButtons final : public Component {
+  // From the first frame it shows, before a press can land on it.
+  void onEnable() override { onLateUpdate(); }
   void onLateUpdate() override {
     const Vec2 buttons = object().child("ButtonPanel")->get<Layout>()->measure({});
     object().get<Box>()->place = centre({0, -26}, buttons + Vec2{2 * kMargin, 2 * kMargin + kQuestionHeight});
@@ -36,7 +38,8 @@ class FitToButtons final : public Component {
 void buildDialog(Object& root) {
   root.add<Box>();
   root.add<FitToButtons>();
-  panel(root, "frame", stretch());
+  // A press on the frame, its text or its margins belongs to the dialog, not to the background behind it.
+  panel(root, "frame", stretch()).add<Control>();
   label(root, "QuestionText", topBand(kMargin - 6, kQuestionHeight), {}, kHeading.coloured(kGold));
   grid(root, "ButtonPanel", stretch(kMargin, kMargin + kQuestionHeight, kMargin, kMargin), 1, {10, 3});
 }

@@ -49,8 +49,11 @@ public:
   /// In pixels.
   IVec2 screenSize{1280, 720};
 
-  /// Raised with false when the application goes to the background, and with true when it is back.
+  /// Raised with false when the window loses the focus, and with true when it has it again.
   Event<bool> focusChanged;
+  /// Raised with false when the game goes to the background (its window minimised or hidden), and with true when
+  /// it is back in the foreground.
+  Event<bool> shownChanged;
   /// Raised once, when the player closes the game, while everything still exists.
   Event<> quitting;
 

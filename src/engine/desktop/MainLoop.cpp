@@ -84,10 +84,15 @@ private:
     if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_FOCUS_GAINED)
       input().post(FocusEvent{change == SDL_WINDOWEVENT_FOCUS_GAINED});
     else if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN)
-      minimised_ = true;
+      show(false);
     else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
              change == SDL_WINDOWEVENT_SHOWN)
-      minimised_ = false;
+      show(true);
+  }
+
+  void show(bool shown) {
+    minimised_ = !shown;
+    input().post(ShownEvent{shown});
   }
 
   void mouse(Uint32 device, TouchPhase phase, Vec2 point) const {

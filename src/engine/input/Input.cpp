@@ -83,6 +83,12 @@ bool Input::apply(const FocusEvent& event) {
   return true;
 }
 
+bool Input::apply(const ShownEvent& event) {
+  if (std::exchange(shown_, event.shown) != event.shown)
+    world().shownChanged(event.shown);
+  return true;
+}
+
 Input& input() { return service<Input>(); }
 
 } // namespace rivet

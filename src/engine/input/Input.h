@@ -46,7 +46,11 @@ struct TiltEvent {
 struct FocusEvent {
   bool focused;
 };
-using InputEvent = std::variant<KeyEvent, TouchEvent, WheelEvent, TiltEvent, FocusEvent>;
+/// The window minimised or hidden (false), or restored (true).
+struct ShownEvent {
+  bool shown;
+};
+using InputEvent = std::variant<KeyEvent, TouchEvent, WheelEvent, TiltEvent, FocusEvent, ShownEvent>;
 
 /// The state of the player's input in this frame. Every press lasts at least a frame, however short it was.
 class Input : public Tracked {
@@ -91,6 +95,7 @@ private:
   bool apply(const WheelEvent& event);
   bool apply(const TiltEvent& event);
   bool apply(const FocusEvent& event);
+  bool apply(const ShownEvent& event);
 
   std::deque<InputEvent> queue_;
   std::bitset<kKeyCount> held_, pressed_, released_;
@@ -100,6 +105,7 @@ private:
   Vec2 wheel_{};
   std::optional<float> sensorTilt_;
   bool focused_ = true;
+  bool shown_ = true;
 };
 
 Input& input();

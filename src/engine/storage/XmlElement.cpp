@@ -126,10 +126,11 @@ void XmlElement::write(float value) {
   std::ranges::replace(text, 'e', 'E');
 }
 
-void XmlElement::write(DateTime value) {
-  text = formatDate(value, kDatePattern);
-  if (const auto fraction = (value - floor<std::chrono::seconds>(value)).count(); fraction != 0) {
-    text += fmt::format(".{:03}", fraction);
+void XmlElement::write(FineDateTime value) {
+  const auto whole = floor<std::chrono::seconds>(value);
+  text = formatDate(whole, kDatePattern);
+  if (const auto fraction = (value - whole).count(); fraction != 0) {
+    text += fmt::format(".{:07}", fraction);
     text.erase(text.find_last_not_of('0') + 1);
   }
 }
@@ -144,15 +145,31 @@ void XmlElement::read(bool& value) const {
 void XmlElement::read(int& value) const { readNumber(*this, value); }
 void XmlElement::read(float& value) const { readNumber(*this, value); }
 
-void XmlElement::read(DateTime& value) const {
+void XmlElement::read(FineDateTime& value) const {
+  constexpr std::size_t kFractionDigits = 7;
   const std::string_view whole = trimmedText();
   const auto date = parseDate(whole.substr(0, kDatePattern.size()), kDatePattern);
   if (!date)
     return;
-  double fraction = 0;
-  if (const std::string_view rest = whole.substr(kDatePattern.size()); rest.starts_with('.'))
-    std::from_chars(rest.data(), rest.data() + rest.size(), fraction, std::chars_format::fixed);
-  value = addSeconds(*date, fraction);
+  value = *date;
+  std::string_view rest = whole.substr(kDatePattern.size());
+  if (!rest.starts_with('.'))
+    return;
+  rest.remove_prefix(1);
+  std::int64_t ticks = 0;
+  for (std::size_t digit = 0; digit < kFractionDigits; ++digit) {
+    const bool given = digit < rest.size() && rest[digit] >= '0' && rest[digit] <= '9';
+    if (!given)
+      rest = {};
+    ticks = ticks * 10 + (given ? rest[digit] - '0' : 0);
+  }
+  value += FineDateTime::duration(ticks);
+}
+
+void XmlElement::read(DateTime& value) const {
+  FineDateTime fine = value;
+  read(fine);
+  value = floor<std::chrono::milliseconds>(fine);
 }
 
 std::string_view XmlElement::trimmedText() const {

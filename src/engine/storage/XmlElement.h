@@ -35,13 +35,16 @@ struct XmlElement {
   void write(int value);
   void write(float value);
   void write(const std::string& value) { text = value; }
-  void write(DateTime value);
+  /// With as many digits of fraction as it needs, up to seven.
+  void write(FineDateTime value);
 
   void read(bool& value) const;
   void read(int& value) const;
   void read(float& value) const;
   void read(std::string& value) const { value = text; }
-  /// A date that does not parse counts as absent. A zone is not applied.
+  /// A date that does not parse counts as absent. A zone is not applied, and digits of fraction beyond the
+  /// seventh are dropped.
+  void read(FineDateTime& value) const;
   void read(DateTime& value) const;
 
   std::string_view trimmedText() const;

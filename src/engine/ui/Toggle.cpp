@@ -5,19 +5,26 @@
 namespace rivet::ui {
 
 void Toggle::setOn(bool on) {
-  on_ = on;
-  if (face)
-    face->setSprite(on ? onSprite_ : offSprite_);
+  show(on);
   if (const auto* group = object().findInParents<ToggleGroup>(); group && on)
     for (Toggle* other : group->object().findAllInChildren<Toggle>(Search::All))
       if (other != this)
         other->setOn(false);
 }
 
+void Toggle::show(bool on) {
+  on_ = on;
+  if (face)
+    face->setSprite(on ? onSprite_ : offSprite_);
+}
+
 void Toggle::clicked() {
-  if (on_ && object().findInParents<ToggleGroup>())
-    return;
-  setOn(!on_);
+  if (const auto* group = object().findInParents<ToggleGroup>(); group && on_) {
+    const auto others = group->object().findAllInChildren<Toggle>(Search::All);
+    if (std::ranges::none_of(others, [this](const Toggle* other) { return other != this && other->isOn(); }))
+      return;
+  }
+  setOn(!on_ || object().findInParents<ToggleGroup>());
   onChanged(on_);
 }
 

@@ -18,6 +18,8 @@ public:
 
   bool isOn() const { return on_; }
   void setOn(bool on);
+  /// Sets the state alone, leaving the others of its group as they are. A click then makes this one the only one.
+  void show(bool on);
 
 private:
   void clicked() override;

@@ -2,6 +2,8 @@
 #include "app/layout/OpeningKit.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/render/Particles.h"
 #include "garage/ConfigForDecalsGarage.h"
 #include "garage/layout/GarageKit.h"
@@ -83,6 +85,10 @@ void addTruck(UIShopView& view, Object& scene, Object& screen) {
   const float middle = kLiftHeight - TruckStand::kFloorMargin + kTruckView.y / 2;
   view.CarSpawn = TruckStand::build(scene, 0, screen, centre({0, middle}, kTruckView));
   view.Scale = 1.3f;
+  // The truck rocks on this pin when it hops.
+  Object& pin = view.CarSpawn->object().addChild("pin");
+  pin.add<PhysicsBody>(BodyKind::Static);
+  view.Joints.emplace_back(pin.add<HingeJoint>())->setLimits(JointLimits{-12, 12});
   for (const Vec2 place : {Vec2{-1.8f, 2.4f}, Vec2{0, 3.2f}, Vec2{1.8f, 2.4f}}) {
     view.UpgradeEffect.emplace_back(addEmitterAt(view.CarSpawn->object(), "coin_glints", place));
     view.UpgradeEffect.back()->object().setActive(false);

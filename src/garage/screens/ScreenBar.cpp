@@ -19,6 +19,7 @@ void ScreenBar::startBar(Component& screen, Action leave, Action refresh) const 
     if (!Fortune::isBusy() && !std::exchange(progress().settings().OpenWindow, false))
       leave();
   });
+  // It opens the wheel: a button that lights up with the free spin's timer and then does nothing would be a dead end.
   btnFortune->onClick.add(&screen, [this, refresh = std::move(refresh)] {
     if (!std::exchange(progress().settings().OpenWindow, true))
       Fortune::Show(refresh, wheelHolder, nullptr);

@@ -23,8 +23,8 @@ namespace {
 constexpr float kZoom = 50;
 constexpr float kNarrowScreen = 1.5f;
 constexpr float kNarrowScale = 0.85f;
-constexpr float kCradleMass = 25;
-constexpr JointLimits kRocking{-12, 12};
+constexpr float kBodyMass = 175;
+constexpr float kWheelMass = 125;
 
 } // namespace
 
@@ -70,10 +70,14 @@ void UIShopView::SpawnCar() {
   const Vec2 screen = ui::screenSize();
   CarSpawn->setZoom(kZoom * Scale * (screen.x / screen.y < kNarrowScreen ? kNarrowScale : 1));
   Controller = CarSpawn->put(CurrentCar());
-
-  Object& cradle = CarSpawn->object().addChild("cradle", Controller->object().localPosition());
-  cradle.add<PhysicsBody>(BodyKind::Dynamic, kCradleMass).setFrozenAngle(true);
-  Joints.emplace_back(cradle.add<HingeJoint>(Controller->object().get<PhysicsBody>()))->setLimits(kRocking);
+  PhysicsBody& body = *Controller->object().get<PhysicsBody>();
+  body.setMass(kBodyMass);
+  for (PhysicsBody* wheel : Controller->WheelsRigitbodies())
+    wheel->setMass(kWheelMass);
+  for (const Handle<HingeJoint>& joint : Joints) {
+    joint->object().setLocalPosition(Controller->object().localPosition());
+    joint->retie(body, {});
+  }
 }
 
 void UIShopView::RefreshStats() {

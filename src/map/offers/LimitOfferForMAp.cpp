@@ -31,7 +31,20 @@ bool isOwned(const Object* picture) {
 
 void LimitOfferForMAp::onUpdate() {
   if (!movingOn_.running() && std::ranges::any_of(gosImages, isOwned))
-    setUp();
+    withdrawOwned();
+}
+
+void LimitOfferForMAp::withdrawOwned() {
+  const Object* featured = c < std::ssize(gosImages) ? gosImages[std::size_t(c)].get() : nullptr;
+  dropOwnedOffers();
+  if (gosImages.empty()) {
+    Global->setActive(false);
+    return;
+  }
+  // The rotation moves on once a visit and after the corner's own sales, so it stays where it was.
+  const auto kept = std::ranges::find(gosImages, featured, [](const Handle<Object>& each) { return each.get(); });
+  c = kept != gosImages.end() ? int(kept - gosImages.begin()) : std::min(c, int(gosImages.size()) - 1);
+  cheack(c);
 }
 
 void LimitOfferForMAp::setUp() {

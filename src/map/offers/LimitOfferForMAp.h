@@ -41,6 +41,7 @@ private:
   void onEnable() override { setUp(); }
   /// Withdraws an offer whose goods were bought somewhere else.
   void onUpdate() override;
+  void withdrawOwned();
   void setUp();
   void showPrices();
   void dropOwnedOffers();

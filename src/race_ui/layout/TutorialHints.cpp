@@ -1,6 +1,5 @@
 #include "engine/animation/ClipPlayer.h"
 #include "race_ui/TutorialInterface.h"
-#include "race_ui/controls/ControllsMessenger.h"
 #include "race_ui/layout/RaceInterface.h"
 
 namespace rivet {
@@ -55,9 +54,8 @@ Object& addLayout(Object& parent, std::string name, const ControlPlaces& places,
   }
   addAnswer(group("nitroButtons", tutorial.nitroButtons), "hintTurbo", places.turbo, "hud_button_turbo",
             Key::LeftShift);
-  Button& rocket = addAnswer(group("rocketButtons", tutorial.rocketButtons), "hintRocket", places.rocket,
-                             "hud_button_rocket", Key::Space);
-  rocket.action = [&parent] { parent.findInParents<ControllsMessenger>()->RocketOn(); };
+  addAnswer(group("rocketButtons", tutorial.rocketButtons), "hintRocket", places.rocket, "hud_button_rocket",
+            Key::Space);
   return layout;
 }
 

@@ -70,7 +70,9 @@ void NewResultsController::showButtons(int location) {
   ResultResume->object().setActive(!challenge);
   ResultResumeChallengs->object().setActive(challenge);
   ResultRestart->object().setActive(!challenge && location != kTournamentLocation);
-  ResultRestartADS->object().setActive(!challenge && location == kTournamentLocation);
+  // A challenge leaves the video restart as the window was built: shown, for another try at the challenge.
+  if (!challenge)
+    ResultRestartADS->object().setActive(location == kTournamentLocation);
 }
 
 void NewResultsController::SetCaption(bool win) {

@@ -120,8 +120,12 @@ void SettingsInspector::showGhost() {
 
 void SettingsInspector::ShowControlsSettings() {
   showPanel(ControlsPanel, controlsCaption);
-  for (int scheme = 0; ui::Toggle * card : {LeftControlls, RightControlls, TiltControlls, ExtraControlls})
-    card->setOn(options::Controls(scheme++) == options::chosenControls());
+  // Extra controls keep the right-handed flags, so that card stays lit beside the extra one.
+  const ProgressManager::Settings& settings = progress().settings();
+  LeftControlls->show(settings.isLeftHanded && !settings.isTilt);
+  RightControlls->show(!settings.isLeftHanded && !settings.isTilt);
+  TiltControlls->show(settings.isTilt);
+  ExtraControlls->show(settings.isExtraControlls);
 }
 
 void SettingsInspector::ChangeControls(int scheme) { options::chooseControls(scheme); }

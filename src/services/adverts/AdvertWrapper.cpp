@@ -13,6 +13,7 @@ namespace rivet {
 namespace {
 
 constexpr const char* kLoaderName = "LoaderCanvas";
+constexpr const char* kLoaderScene = "Loader";
 constexpr double kResponseSeconds = 10;
 constexpr double kAnswerDelay = 0.5;
 
@@ -42,6 +43,7 @@ void AdvertWrapper::ShowOstrelleVideo(bool /*oldBool*/, const std::string& oldSt
   promotion.RewardSuccess = mediation.RewardAccepted;
   promotion.CloseCross = [this] {
     logInfo("close cross promo");
+    // Left up, the loader would cover the game with nothing to take it down.
     endWithoutReward();
   };
 
@@ -91,18 +93,17 @@ void AdvertWrapper::HideLoader() {
 }
 
 Routine AdvertWrapper::StartLoader(Action call, float /*timeout*/) {
-  if (loader) {
+  if (loader)
     loader->setActive(true);
-  } else {
-    co_await nextFrame();
-    loader = findObject(kLoaderName);
-  }
+  else
+    co_await StartLoader(); // each scene brings its own overlay in, shown, on the first request made there
   co_await nextFrame();
   call();
 }
 
 Routine AdvertWrapper::StartLoader() {
-  scenes().load("Loader", LoadMode::Additive);
+  if (!scenes().isLoaded(kLoaderScene))
+    scenes().load(kLoaderScene, LoadMode::Additive);
   co_await nextFrame();
   loader = findObject(kLoaderName);
 }

@@ -27,9 +27,9 @@ public:
   void ShowInterstitial(const Action& act);
 
   void HideLoader();
-  /// Shows the loader, if the scene has one, and runs `call` once it has been drawn.
+  /// Shows the loader, bringing it in on a scene's first request, and runs `call` once it has been drawn.
   Routine StartLoader(Action call, float timeout = 0);
-  /// Brings in the scene "Loader".
+  /// Brings in the scene "Loader", unless it is there, and keeps its overlay.
   Routine StartLoader();
   /// Gives up on the request after ten seconds.
   Routine WaitForAdvertResponse();

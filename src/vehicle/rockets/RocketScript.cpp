@@ -37,9 +37,11 @@ void RocketScript::AddDamage(Object& touched) {
       camera->Shake();
     player->HealthModule.ChangeHealth(-_damage);
   } else if (auto* opponent = isEnemy ? nullptr : touched.findInParents<Car2DAIController>()) {
-    if (opponent->HealthModule.wouldDieOf(_damage))
-      countRocketKill();
+    const bool wasAlive = opponent->HealthModule.Inited;
     opponent->ChangeHealth(-_damage);
+    // A wreck keeps no health, so a hit on one must not count as a kill again.
+    if (wasAlive && opponent->HealthModule.Value <= 0)
+      countRocketKill();
   }
 }
 

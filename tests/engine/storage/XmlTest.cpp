@@ -1,5 +1,6 @@
 #include "engine/storage/XML.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace rivet {
@@ -57,6 +58,32 @@ TEST(XmlTest, ARecordHasExactlyThisFormAndReadsBack) {
   </parts>
 </Machine>)");
   EXPECT_EQ(XML::Deserialize<Machine>(text), machine);
+}
+
+struct Stamp {
+  static constexpr std::string_view kXmlName = "Stamp";
+  FineDateTime at{};
+  std::vector<std::optional<std::string>> notes;
+
+  void fields(XmlFields& field) {
+    field("at", at);
+    field("notes", notes);
+  }
+};
+
+TEST(XmlTest, ADatesFractionKeepsUpToSevenDigitsAndANilTextStaysNil) {
+  const std::pair<const char*, const char*> dates[] = {{"00.12345", "00.12345"},       {"00.1234567", "00.1234567"},
+                                                       {"00.123456789", "00.1234567"}, {"59.500", "59.5"},
+                                                       {"00.0000000", "00"},           {"00.25Z", "00.25"}};
+  for (const auto& [given, kept] : dates) {
+    const std::string text = fmt::format("<Stamp><at>2019-01-14T00:00:{}</at><notes><string xsi:nil=\"true\"/>"
+                                         "<string/></notes></Stamp>",
+                                         given);
+    const Stamp stamp = XML::Deserialize<Stamp>(text);
+    EXPECT_THAT(XML::Serialize(stamp), testing::HasSubstr(fmt::format("<at>2019-01-14T00:00:{}</at>", kept))) << given;
+    EXPECT_EQ(stamp.notes, (std::vector<std::optional<std::string>>{std::nullopt, ""}));
+  }
+  EXPECT_THAT(XML::Serialize(Stamp{.notes = {std::nullopt}}), testing::HasSubstr("<string xsi:nil=\"true\" />"));
 }
 
 TEST(XmlTest, FieldsMayBeMissingUnknownOrOutOfOrder) {

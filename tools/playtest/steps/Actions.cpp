@@ -89,6 +89,7 @@ const Step steps[] = {
     {"wheel", wheel},
     {"key", key},
     {"focus", [](Session& session, Words& words) { post(session, FocusEvent{readChoice(words, "off", "on")}); }},
+    {"window", [](Session& session, Words& words) { post(session, ShownEvent{readChoice(words, "hidden", "shown")}); }},
     {"tree", [](Session&, Words&) { std::fputs(describeScreen().c_str(), stdout); }},
     {"shot", [](Session& session, Words& words) { session.onShot(words.text()); }},
     {"restart", restart},
