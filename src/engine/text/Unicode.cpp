@@ -75,7 +75,7 @@ bool splitsWord(char32_t before, char32_t after) {
 }
 
 bool canBreakBetween(char32_t before, char32_t after) {
-  if (kNeverBeginsLine.find(after) != kNeverBeginsLine.npos || kNeverEndsLine.find(before) != kNeverEndsLine.npos)
+  if (splitsWord(before, after))
     return false;
   return before == ' ' || (before == '-' && !within(after, '0', '9')) || writtenWithoutSpaces(before) ||
          writtenWithoutSpaces(after);
