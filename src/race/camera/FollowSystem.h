@@ -49,11 +49,18 @@ public:
     float MinYDistance = 0.35f;
     float MaxYDistance = 0.6f;
     float xOffset = 0;
+    /// Where the band alone puts the camera.
     float yOffset = 0;
+    /// How far below that the camera is, to show the rivals near the player over the thumb buttons.
+    float drop = 0;
     bool Enabled = false;
 
     void Start(Object& _player, Camera& _mainCam);
     void OffsetTool();
+
+  private:
+    /// How far the camera must sink to show the lowest rival in view over the thumb buttons.
+    float dropForRivals(Vec2 truck, Vec2 viewSize) const;
   };
 
   Handle<CameraShake> shake;
