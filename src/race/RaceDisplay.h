@@ -10,6 +10,10 @@ enum class TutorialType { balance, nitro, rocket };
 /// How a bonus message moves.
 enum class AnimStyle { BonusMessageAnim, BonusMessageAnim2 };
 
+/// How far up from the bottom of the screen the display's thumb buttons reach, in layout units. The camera keeps the
+/// rivals near the player above them.
+inline constexpr float kControlsReach = 156;
+
 /// What the race asks of its interface, beyond raising events. A component of the template "CanvasHUD" provides
 /// it, and is called as soon as that is spawned, before its own start.
 class RaceDisplay {

@@ -5,15 +5,25 @@
 
 namespace rivet {
 
+namespace {
+
+/// The studio's page, else the copy that ships with the game.
+std::string studioPage(std::string_view path, std::string_view ownPage) {
+  const std::string address = platform::addressOf(platform::serviceSettings().links.studio, path);
+  return address.empty() ? platform::device().pageLink(ownPage) : address;
+}
+
+} // namespace
+
 std::string linkAddress(Link link) {
   const auto& links = platform::serviceSettings().links;
   switch (link) {
   case Link::Terms:
-    return platform::addressOf(links.studio, "/terms-of-service/");
+    return studioPage("/terms-of-service/", "terms-of-service.html");
   case Link::Privacy:
-    return platform::addressOf(links.studio, "/privacy-policy/");
+    return studioPage("/privacy-policy/", "privacy-policy.html");
   case Link::Consent:
-    return links.consent;
+    return links.consent.empty() ? linkAddress(Link::Privacy) : links.consent;
   case Link::VideoChannel:
     return links.videoChannel;
   case Link::SocialPage:

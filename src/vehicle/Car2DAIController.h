@@ -32,6 +32,8 @@ public:
   void Difficuld(int Engine, int Susp, int Power);
   /// The floating health bar, made on first use, and its fill.
   Object& HealthLabel();
+  /// The bar while it shows, else null.
+  Object* HealthBarShown() const { return _healthLabel && _healthLabel->live() ? _healthLabel.get() : nullptr; }
   Object* HealthLine();
   /// The player's truck, or null.
   Object* CarMain();

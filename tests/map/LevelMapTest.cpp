@@ -2,6 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Inspection.h"
 #include "map/Trophies.h"
 #include "map/levels/CellContainer.h"
 #include "map/levels/GalleryCanvasView.h"
@@ -13,10 +14,26 @@ namespace {
 
 using LevelMap = MapTest;
 
-TEST_F(LevelMap, ScrollingToAnyLevelLeavesItFreeToBeTappedOnEveryShapeOfScreen) {
+/// The controls of the frame over the map that overlap the cell, by name.
+std::vector<std::string> controlsOver(const CellContainer& cell, const Object& map) {
+  const Vec2 screen = ui::screenSize() * ui::pixelsPerUnit();
+  const Rect pixels = ui::toPixels(ui::spotOf(cell.object()).bounds());
+  std::vector<std::string> covering;
+  for (const ui::VisibleWidget& shown : ui::visibleWidgets()) {
+    const Vec2 size = shown.pixels.size();
+    if (!shown.takesPresses || shown.object->isWithin(map) || size.x * size.y > screen.x * screen.y / 4)
+      continue;
+    if (shown.pixels.intersected(pixels).size().x > 0 && shown.pixels.intersected(pixels).size().y > 0)
+      covering.push_back(shown.object->name);
+  }
+  return covering;
+}
+
+TEST_F(LevelMap, ScrollingToAnyLevelLeavesItAndTheCellsBesideItClearOfTheFrameOnEveryShapeOfScreen) {
   play("given reached 1 5");
   openMap();
   auto& map = *findComponent<GalleryCanvasView>();
+  const Object& landscape = map.object();
   for (const IVec2 screen : {IVec2{1280, 720}, IVec2{1024, 768}, IVec2{2560, 1080}}) {
     world().screenSize = screen;
     for (int location = 1; location <= kLocationCount; ++location)
@@ -24,6 +41,9 @@ TEST_F(LevelMap, ScrollingToAnyLevelLeavesItFreeToBeTappedOnEveryShapeOfScreen) 
         map.AutoScroll(location, level);
         CellContainer* cell = map.cell(location, level);
         EXPECT_EQ(ui::controlAt(ui::screenPosition(cell->object())), cell) << cell->object().name << " " << screen.x;
+        for (const CellContainer* shown : map.cellsBeside(location, level))
+          EXPECT_THAT(controlsOver(*shown, landscape), testing::IsEmpty())
+              << shown->object().name << " beside " << cell->object().name << " at " << screen.x;
       }
   }
 }

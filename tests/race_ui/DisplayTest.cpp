@@ -94,16 +94,24 @@ TEST_F(Display, PlacesInABunchStackUpwardsFromTheLast) {
       bunch[i]->setPosition(spot + Vec2{0.3f * float(i), 0});
     session.frame();
   }
-  std::map<std::string, Vec2> labels;
+  std::map<std::string, Rect> labels;
   for (const NumberCarPosition* each : view().object().findAllInChildren<NumberCarPosition>())
-    if (const std::string text = each->object().get<ui::Label>()->text(); !text.empty())
-      labels[text] = ui::screenPosition(each->object());
+    if (const auto* label = each->object().get<ui::Label>(); !label->text().empty()) {
+      const ui::Spot spot = ui::spotOf(each->object());
+      labels[label->text()] = Rect::around(spot.pose.position, label->layoutIn(spot.size).extent);
+    }
   ASSERT_EQ(std::ssize(labels), std::ssize(bunch));
-  for (int place = 1; place < std::ssize(bunch); ++place) {
-    const Vec2 ahead = labels.at(NumberCarPosition::placeText(place));
-    const Vec2 behind = labels.at(NumberCarPosition::placeText(place + 1));
-    EXPECT_GT(ahead.y - behind.y, 30) << place;
-  }
+  // Where there is no room above, a label steps aside; in one column the places read upwards.
+  for (int place = 1; place < std::ssize(bunch); ++place)
+    for (int later = place + 1; later <= std::ssize(bunch); ++later) {
+      const Rect ahead = labels.at(NumberCarPosition::placeText(place));
+      const Rect behind = labels.at(NumberCarPosition::placeText(later));
+      EXPECT_FALSE(ahead.intersected(behind).size().x > 0 && ahead.intersected(behind).size().y > 0)
+          << place << " and " << later;
+      if (ahead.min.x < behind.max.x && behind.min.x < ahead.max.x) {
+        EXPECT_GE(ahead.min.y, behind.max.y) << place << " over " << later;
+      }
+    }
 }
 
 TEST_F(Display, ARivalsHealthBarNeverShowsAmongTheCountersAtTheTop) {

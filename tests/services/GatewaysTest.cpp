@@ -1,7 +1,10 @@
 #include "app/ProgressManager.h"
 #include "engine/core/Content.h"
+#include "engine/core/Scenes.h"
 #include "engine/net/Json.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Kit.h"
 #include "garage/InAppManager.h"
 #include "platform/Device.h"
 #include "platform/ServiceSettings.h"
@@ -67,9 +70,52 @@ TEST_F(GatewaysTest, OnlyWebAndMailLinksAreOpenedAndTheRestShowANotice) {
     openLink(link);
     play("until visible notice 1\nuntil hidden notice 5");
   }
+  const std::string ownPage = platform::device().pageLink("privacy-policy.html");
+  for (const std::string& forged : {ownPage + "/../../../../etc/passwd", ownPage.substr(0, ownPage.rfind('/') + 1),
+                                    ownPage.substr(0, ownPage.rfind('/') + 1) + "%2E%2E%2Fx"}) {
+    openLink(forged);
+    play("until visible notice 1\nuntil hidden notice 5");
+  }
   openLink(Link::Privacy);
   play("wait 0.5\nexpect hidden notice");
   EXPECT_THAT(links, testing::ElementsAre("https://studio.example/privacy-policy/"));
+}
+
+TEST_F(GatewaysTest, ANoticeCoversNoButtonEvenOneThatShowsAfterIt) {
+  play("start Services");
+  using namespace ui;
+  Object& page = canvas(scenes().main(), "page");
+  button(page, "low", bottom({0, 40}, {300, 80}), Tone::Green, verbatim("Low"));
+  Object& later = button(page, "later", bottom({0, 150}, {900, 80}), Tone::Green, verbatim("Later")).object();
+  later.setActive(false);
+  const auto coveredButtons = [] {
+    const auto widgets = visibleWidgets();
+    const auto plate =
+        std::ranges::find(widgets, std::string("plate"), [](const VisibleWidget& shown) { return shown.object->name; });
+    EXPECT_NE(plate, widgets.end());
+    return std::ranges::count_if(widgets, [plate](const VisibleWidget& shown) {
+      return shown.isControl && shown.pixels.size().x < 1000 && shown.pixels.overlaps(plate->pixels);
+    });
+  };
+  openLink(Link::StorePage);
+  play("until visible notice 1\nwait 0.5");
+  EXPECT_EQ(coveredButtons(), 0);
+  later.setActive(true);
+  play("wait 0.1");
+  EXPECT_EQ(coveredButtons(), 0);
+}
+
+TEST_F(GatewaysTest, WithoutAnAddressTheTermsAndThePrivacyPolicyAreTheGamesOwnPages) {
+  play("start Services");
+  for (const Link link : {Link::Terms, Link::Privacy, Link::Consent})
+    openLink(link);
+  play("wait 0.5\nexpect hidden notice");
+  ASSERT_EQ(links.size(), 3u);
+  EXPECT_EQ(links[2], links[1]);
+  for (const std::string& link : links) {
+    ASSERT_TRUE(link.starts_with("file:///")) << link;
+    EXPECT_THAT(readFile(link.substr(7)).value_or(""), HasSubstr("<h1>")) << link;
+  }
 }
 
 TEST_F(GatewaysTest, TheSupportMailIsEscapedAndDescribesTheDevice) {
@@ -85,7 +131,7 @@ TEST_F(GatewaysTest, TheSupportMailIsEscapedAndDescribesTheDevice) {
 
 TEST_F(GatewaysTest, DamagedSettingsAreIgnoredWhole) {
   writeSettings("links.studio = 'https://studio.example'\nadverts.videos = 'no'");
-  EXPECT_EQ(linkAddress(Link::Terms), "");
+  EXPECT_EQ(linkAddress(Link::Terms), platform::device().pageLink("terms-of-service.html"));
   EXPECT_TRUE(platform::serviceSettings().adverts.videos);
   EXPECT_THAT(log, HasSubstr("services.toml:2"));
 }

@@ -21,7 +21,7 @@ void copyFont(const fs::path& font, const std::string& name, Output& output) {
 
 int bakeAll(const fs::path& content, const fs::path& data, const Cache& cache) {
   Output output(data);
-  for (const char* folder : {"config", "text", "tracks"})
+  for (const char* folder : {"config", "pages", "text", "tracks"})
     for (const auto& file : filesBelow(content / folder))
       output.update(file.lexically_relative(content), readFile(file));
   copyFont("/usr/share/fonts/truetype/play/Play-Bold.ttf", "fonts/main.ttf", output);

@@ -24,6 +24,13 @@ std::string escapeUrl(std::string_view text) {
   return escaped;
 }
 
+std::string fileUrl(const std::filesystem::path& file) {
+  std::string url = "file://";
+  for (const char c : std::filesystem::absolute(file).lexically_normal().string())
+    url += isUnreserved(c) || c == '/' ? std::string(1, c) : fmt::format("%{:02X}", std::uint8_t(c));
+  return url;
+}
+
 std::string md5Hex(std::string_view bytes) {
   char digits[MD5_DIGEST_STRING_LENGTH];
   return MD5Data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), digits);

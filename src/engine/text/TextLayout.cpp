@@ -17,6 +17,8 @@ constexpr float kTolerance = 1.001f;
 struct Line {
   std::u32string_view text;
   float width = 0;
+  /// Its end and the start of the next line are parts of one word.
+  bool splitsWord = false;
 };
 
 /// Takes as many words as fit, but at least one, off the front of `rest`.
@@ -38,6 +40,10 @@ Line takeLine(std::u32string_view& rest, float maxWidth, Font& font) {
       line = candidate;
       taken = i + 1;
     }
+  }
+  if (taken > 0 && taken < rest.size()) {
+    const std::size_t end = rest[taken - 1] == '\n' ? taken - 1 : taken;
+    line.splitsWord = end > 0 && splitsWord(rest[end - 1], rest[taken]);
   }
   rest.remove_prefix(taken);
   return line;
@@ -119,6 +125,7 @@ TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 box) {
   if (layout.fits)
     lines = wrapEvenly(characters, room.x / layout.size - 2 * style.outline, font);
   layout.lines = int(lines.size());
+  layout.breaksWord = std::ranges::any_of(lines, &Line::splitsWord);
   placeGlyphs(layout, lines, style, box, font);
   return layout;
 }

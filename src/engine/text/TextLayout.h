@@ -23,6 +23,8 @@ struct TextLayout {
   Vec2 extent{};
   int lines = 0;
   bool fits = true;
+  /// A line ends inside a word: see `splitsWord`.
+  bool breaksWord = false;
   /// The first character that no font has, or 0.
   char32_t missing = 0;
 };

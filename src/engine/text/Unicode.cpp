@@ -6,15 +6,24 @@ namespace rivet {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-constexpr std::u32string_view kNeverBeginsLine =
-    U" 、。，．！？：；）」』】》〉…・ー～％っゃゅょぁぃぅぇぉッャュョァィゥェォ々,.!?:;)%";
-constexpr std::u32string_view kNeverEndsLine = U"（「『【《〈(";
+/// Japanese and Chinese keep these off the start of a line: closing marks, small kana, the prolonged sound mark and
+/// the iteration marks.
+constexpr std::u32string_view kNeverBeginsLine = U" 、。，．！？：；）」』】》〉〕］｝…‥・ー～％ぁぃぅぇぉっゃゅょゎゕ"
+                                                 U"ゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ々ゝゞヽヾ"
+                                                 U"ｧｨｩｪｫｬｭｮｯｰﾞﾟ,.!?:;)]}%";
+constexpr std::u32string_view kNeverEndsLine = U"（「『【《〈〔［｛([{";
 
 bool within(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
 
 /// Korean is left out: it has spaces, and wraps at them.
 bool writtenWithoutSpaces(char32_t c) {
-  return within(c, 0x3000, 0x30FF) || within(c, 0x3400, 0x9FFF) || within(c, 0xFF00, 0xFFEF);
+  return within(c, 0x3000, 0x30FF) || within(c, 0x31F0, 0x31FF) || within(c, 0x3400, 0x9FFF) ||
+         within(c, 0xF900, 0xFAFF) || within(c, 0xFF00, 0xFFEF);
+}
+
+/// A run of katakana is one word, a borrowed one most often; the middle dot divides the words of a compound.
+bool katakana(char32_t c) {
+  return (within(c, 0x30A1, 0x30FF) && c != U'・') || within(c, 0x31F0, 0x31FF) || within(c, 0xFF66, 0xFF9F);
 }
 
 char32_t toCapital(char32_t c) {
@@ -60,8 +69,13 @@ std::u32string toCapitals(std::u32string_view text, bool turkish) {
   return capitals;
 }
 
+bool splitsWord(char32_t before, char32_t after) {
+  return kNeverBeginsLine.find(after) != kNeverBeginsLine.npos || kNeverEndsLine.find(before) != kNeverEndsLine.npos ||
+         (katakana(before) && katakana(after));
+}
+
 bool canBreakBetween(char32_t before, char32_t after) {
-  if (kNeverBeginsLine.find(after) != kNeverBeginsLine.npos || kNeverEndsLine.find(before) != kNeverEndsLine.npos)
+  if (splitsWord(before, after))
     return false;
   return before == ' ' || (before == '-' && !within(after, '0', '9')) || writtenWithoutSpaces(before) ||
          writtenWithoutSpaces(after);

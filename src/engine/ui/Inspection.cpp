@@ -18,6 +18,8 @@ std::string problemOf(const Label& label, Vec2 size) {
     return fmt::format("has U+{:04X}, which no font has", std::uint32_t(layout.missing));
   if (!layout.fits)
     return fmt::format("overflows its box of {:.0f} x {:.0f}", size.x, size.y);
+  if (layout.breaksWord)
+    return fmt::format("breaks a word over two lines in its box of {:.0f} x {:.0f}", size.x, size.y);
   if (layout.size < label.style.size * kLeastLegibleScale)
     return fmt::format("shrinks from {:.0f} to {:.0f} in its box of {:.0f} x {:.0f}", label.style.size, layout.size,
                        size.x, size.y);

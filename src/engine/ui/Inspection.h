@@ -23,8 +23,8 @@ std::vector<VisibleWidget> visibleWidgets();
 /// The control that would get a press there, else the object that would swallow it, else null.
 Object* pressTarget(Vec2 pixel);
 
-/// A line for each shown label, scrolled away or not, that overflows its box, is shrunk below two thirds of its size
-/// or has a character that no font has.
+/// A line for each shown label, scrolled away or not, that overflows its box, breaks a word over two lines, is shrunk
+/// below two thirds of its size or has a character that no font has.
 std::vector<std::string> labelProblems();
 
 } // namespace rivet::ui

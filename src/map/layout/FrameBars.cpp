@@ -75,7 +75,8 @@ Object& addBottomBar(Object& root, MapUIView& frame) {
 
 void addLeftBar(Object& root, MapUIView& frame) {
   // A rail that reaches under the top bar and off the screen's edge, so that it reads as part of the frame.
-  Object& slider = box(root, "leftBar", topLeft({-40, kTopBarHeight - 30}, {126, 350}));
+  constexpr float kHidden = 40;
+  Object& slider = box(root, "leftBar", topLeft({-kHidden, kTopBarHeight - 30}, {kLeftBarReach + kHidden, 350}));
   Object& rail = panel(slider, "bar", stretch(), "ui_panel_inset");
   Object& bar = column(rail, "buttons", stretch(40, 30, 4, 4), 8);
   frame._animBotomFuncLeft = slideIn(slider, rail, {-120, 0});
@@ -99,7 +100,8 @@ Button& addVideoButton(Object& group, MapUIView& frame, std::string name, const 
 }
 
 void addVideoButtons(Object& root, MapUIView& frame) {
-  Object& side = column(root, "videos", topRight({14, kTopBarHeight + 28}, {96, 220}), 30);
+  constexpr float kWidth = 96;
+  Object& side = column(root, "videos", topRight({kVideoColumnReach - kWidth, kTopBarHeight + 28}, {kWidth, 220}), 30);
   side.get<Layout>()->gravity = {0.5f, 1};
   auto& videos = side.add<ForMapBtnVideo>();
   videos.mapUI = frame;

@@ -10,6 +10,11 @@ namespace rivet {
 /// The frame's bar, with the back button, the caption and the counters, lies over the top of every panel.
 inline constexpr float kTopBarHeight = 80;
 
+/// How far the frame's side columns reach in from the screen's edges: the buttons on the left, the video buttons on
+/// the right. The level map keeps the cells it scrolls to out from under them.
+inline constexpr float kLeftBarReach = 86;
+inline constexpr float kVideoColumnReach = 110;
+
 /// Makes `root` a closed window without a title, centred below the top bar: up to 1240 x 620. It carries a MapPanel,
 /// and its tint closes it.
 ui::Window mapWindow(Object& root, Vec2 size);

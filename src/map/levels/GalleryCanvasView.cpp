@@ -5,8 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "map/MapUIView.h"
+#include "map/layout/MapKit.h"
 #include "map/levels/CellContainer.h"
 #include "map/levels/LevelGalleryModel.h"
 
@@ -99,9 +101,57 @@ float GalleryCanvasView::GetLevelIconPosition(int pack, int level) const {
   return (x(std::clamp(pack, 1, kLocationCount), level) - first) / (x(kTournamentLocation, kMiddleLevel) - first);
 }
 
+std::vector<CellContainer*> GalleryCanvasView::cellsBeside(int pack, int level) const {
+  constexpr float kNear = 260;
+  const CellContainer* target = cell(pack, level);
+  std::vector<CellContainer*> beside;
+  if (!target)
+    return beside;
+  const Vec2 place = target->object().localPosition();
+  const auto alongTheRoad = [pack, level](int p, int l) {
+    if (level > kBossLevel || l > kBossLevel)
+      return false;
+    return (p == pack && std::abs(l - level) == 1) || (p == pack + 1 && level == kBossLevel && l == 1) ||
+           (p == pack - 1 && level == 1 && l == kBossLevel);
+  };
+  for (int p = 1; p <= kLocationCount; ++p)
+    for (int l = 1; l <= kLevelsPerLocation; ++l)
+      if (CellContainer* other = cell(p, l); other && other != target)
+        if (alongTheRoad(p, l) || glm::distance(other->object().localPosition(), place) < kNear)
+          beside.push_back(other);
+  return beside;
+}
+
 void GalleryCanvasView::AutoScroll(int pack, int level) {
-  if (scrollRect)
-    scrollRect->setProgress(clamp01(GetLevelIconPosition(pack, level)));
+  if (!scrollRect)
+    return;
+  scrollRect->setProgress(clamp01(GetLevelIconPosition(pack, level)));
+  if (const CellContainer* target = cell(pack, level))
+    keepClearOfTheFrame(*target, cellsBeside(pack, level));
+}
+
+void GalleryCanvasView::keepClearOfTheFrame(const CellContainer& target, const std::vector<CellContainer*>& beside) {
+  constexpr float kGap = 12;
+  const float half = ui::screenSize().x / 2;
+  const float low = -half + kLeftBarReach + kGap;
+  const float high = half - kVideoColumnReach - kGap;
+  Rect span = ui::spotOf(target.object()).bounds();
+  std::vector<Rect> others;
+  for (const CellContainer* other : beside)
+    others.push_back(ui::spotOf(other->object()).bounds());
+  // The nearest first, so that one far off does not crowd out the rest.
+  std::ranges::sort(others, {}, [&span](const Rect& other) { return std::abs(other.centre().x - span.centre().x); });
+  for (const Rect& other : others)
+    if (const Rect with = span.united(other); with.size().x <= high - low)
+      span = with;
+  // How far the cells must move to the left on the screen.
+  float shift = 0;
+  if (span.max.x > high)
+    shift = span.max.x - high;
+  if (span.min.x - shift < low)
+    shift = span.min.x - low;
+  const float unitsPerOffset = ui::spotOf(*scrollRect->content).pose.scale.x;
+  scrollRect->setOffset(scrollRect->offset() + shift / unitsPerOffset);
 }
 
 void GalleryCanvasView::onLateUpdate() {

@@ -33,6 +33,8 @@ public:
 
   /// Null before `Init`.
   CellContainer* cell(int pack, int level) const;
+  /// Its neighbours along the road, which runs from a boss on to the next location, and any other cell near it.
+  std::vector<CellContainer*> cellsBeside(int pack, int level) const;
   /// The scroll that shows a cell, 0 to 1 for all but the outermost.
   float GetLevelIconPosition(int pack, int level) const;
   void showDefenderUnlocked(bool unlocked);
@@ -44,6 +46,9 @@ private:
   void onLateUpdate() override;
   void bindPreview(Object& preview, std::string preferenceKey);
   void openTournament();
+  /// Scrolls as little as it takes to bring the cell, and those beside it that fit too, between the frame's
+  /// side columns.
+  void keepClearOfTheFrame(const CellContainer& target, const std::vector<CellContainer*>& beside);
 
   std::array<std::array<Handle<CellContainer>, kLevelsPerLocation + 1>, kLocationCount + 1> cells;
   ILevelsController* controller = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/net/Encoding.h"
 #include "platform/Device.h"
 #include "platform/desktop/Processes.h"
 #include "platform/desktop/Screens.h"
@@ -10,7 +11,15 @@
 namespace rivet::platform {
 namespace {
 
+/// The folder of the game's own pages, as the start of their links.
+std::string pagesLink() { return fileUrl(contentPath("pages")) + '/'; }
+
 bool mayOpen(std::string_view link) {
+  if (link.starts_with("file:")) {
+    const std::string pages = pagesLink();
+    const std::string_view page = link.substr(std::min(pages.size(), link.size()));
+    return link.starts_with(pages) && !page.empty() && page.find_first_of("/%") == page.npos && !page.starts_with('.');
+  }
   return link.starts_with("https://") || link.starts_with("http://") || link.starts_with("mailto:");
 }
 
@@ -32,6 +41,8 @@ public:
     uname(&system);
     return {machineName(), graphicsDriver(), fmt::format("{} {} {}", system.sysname, system.release, system.machine)};
   }
+
+  std::string pageLink(std::string_view page) const override { return pagesLink().append(page); }
 
   void openLink(const std::string& link) override {
     if (!mayOpen(link)) {

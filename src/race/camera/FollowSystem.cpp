@@ -1,12 +1,15 @@
 #include "race/camera/FollowSystem.h"
 
 #include "app/Layers.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
+#include "engine/ui/Canvas.h"
 #include "race/AIMove.h"
+#include "race/RaceDisplay.h"
 
 namespace rivet {
 namespace {
@@ -14,6 +17,12 @@ namespace {
 // Against `ZoomOnSpeed`.
 constexpr float kSlowZoom = -4;
 constexpr float kFlyingZoom = 1;
+/// From a rival's centre down to its wheels, in world units.
+constexpr float kRivalFoot = 1.6f;
+/// The highest that the player's truck may stand in the view, as a share of its height, so that rivals below show.
+constexpr float kHighestPlayer = 0.8f;
+/// The share of the way that the camera makes up in a second as it sinks for the rivals or rises again.
+constexpr float kSinkRate = 8;
 
 } // namespace
 
@@ -68,12 +77,28 @@ void FollowSystem::Offset::OffsetTool() {
     xOffset = lerpClamped(xOffset, 0.0f, world().time.delta());
 
   const Vec2 truck = player->position();
-  const float top = view.min.y + view.size().y * std::max(MaxYDistance, dropTop);
-  const float bottom = view.min.y + view.size().y * MinYDistance;
+  // The band holds for the view as it would be without the sink for rivals; a revived truck's fall may take it higher.
+  const float height = view.size().y;
+  const float centre = view.centre().y + sink;
+  const float top = centre + height * (std::max(MaxYDistance, dropTop) - 0.5f);
+  const float bottom = centre + height * (MinYDistance - 0.5f);
   if (truck.y > top || truck.y < bottom)
-    yOffset = view.centre().y + truck.y - std::clamp(truck.y, bottom, top);
+    yOffset = centre + truck.y - std::clamp(truck.y, bottom, top);
   targetX = truck.x + xOffset;
-  MainCamera->object().setPosition({targetX, yOffset});
+  sink = lerpClamped(sink, sinkForRivals(truck, view.size()), kSinkRate * world().time.delta());
+  MainCamera->object().setPosition({targetX, yOffset - sink});
+}
+
+float FollowSystem::Offset::sinkForRivals(Vec2 truck, Vec2 viewSize) const {
+  const float controls = viewSize.y * kControlsReach / ui::screenSize().y;
+  const float floor = yOffset - viewSize.y / 2 + controls + kRivalFoot;
+  float lowest = floor;
+  for (const Object* rival : findAllWithTag(tags::kCarEnemy))
+    if (std::abs(rival->position().x - targetX) < viewSize.x / 2)
+      lowest = std::min(lowest, rival->position().y);
+  // Never so far that the player's own truck climbs out of the top of the view.
+  const float most = yOffset - truck.y + viewSize.y * (kHighestPlayer - 0.5f);
+  return std::clamp(floor - lowest, 0.0f, std::max(most, 0.0f));
 }
 
 } // namespace rivet

@@ -51,11 +51,18 @@ public:
     /// Above MaxYDistance while a truck drops back into the race, so that the ground under it stays in view; 0 else.
     float dropTop = 0;
     float xOffset = 0;
+    /// Where the band alone puts the camera.
     float yOffset = 0;
+    /// How far below that the camera is, to show the rivals near the player over the thumb buttons.
+    float sink = 0;
     bool Enabled = false;
 
     void Start(Object& _player, Camera& _mainCam);
     void OffsetTool();
+
+  private:
+    /// How far the camera must sink to show the lowest rival in view over the thumb buttons.
+    float sinkForRivals(Vec2 truck, Vec2 viewSize) const;
   };
 
   Handle<CameraShake> shake;

@@ -1,11 +1,15 @@
 #include "race_ui/display/NumberCarPosition.h"
 
+#include "engine/core/Scenes.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Translations.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
 #include "race/RaceManager.h"
+#include "race_ui/controls/IGUIControllsButton.h"
 #include "vehicle/Car2DAIController.h"
 
 #include <algorithm>
@@ -20,12 +24,30 @@ constexpr Vec2 kAboveRoof{0, 3.5f};
 constexpr Vec2 kOffset{25, 25};
 /// From the top of the screen to the foot of the counters and gauges there, which labels and bars stay under.
 constexpr float kCountersFoot = 155;
-/// Two labels closer than this, in layout units, would run into each other.
-constexpr Vec2 kFootprint{64, 34};
-/// Half the height of a rival's health bar.
-constexpr float kHalfBar = 7;
+/// Of a label, in layout units.
+constexpr float kLabelHeight = 34;
 /// The share of the way that a step makes up in a second. It takes two steps a frame.
 constexpr float kFollowRate = 6;
+/// Between two labels or bars, in layout units.
+constexpr float kGap = 6;
+/// A spot below the wanted one counts as this many times as far, so that labels give way upwards.
+constexpr float kBelowCost = 3;
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// In the screen's layout units, shown or not.
+std::optional<Rect> barOnScreen(const Camera& camera, Object& bar) {
+  std::optional<Rect> world;
+  for (SpriteRenderer* renderer : bar.findAllInChildren<SpriteRenderer>(Search::All))
+    world = world ? world->united(renderer->bounds()) : renderer->bounds();
+  if (!world)
+    return std::nullopt;
+  const Vec2 a = ui::fromPixel(camera.worldToScreen(world->min));
+  const Vec2 b = ui::fromPixel(camera.worldToScreen(world->max));
+  return Rect{glm::min(a, b), glm::max(a, b)};
+}
 
 } // namespace
 
@@ -35,7 +57,12 @@ std::string NumberCarPosition::placeText(int index) {
   return std::to_string(place) + translate(kEndings[std::min(std::size_t(place), kEndings.size()) - 1]);
 }
 
-void NumberCarPosition::onStart() { texts = object().get<ui::Label>(); }
+void NumberCarPosition::onStart() {
+  texts = object().get<ui::Label>();
+  // Made now, after the race's camera, so that it lays the labels out where the camera has just moved to.
+  if (Object* parent = object().parent())
+    parent->getOrAdd<TagLayout>();
+}
 
 void NumberCarPosition::onLateUpdate() {
   const RaceManager* race = RaceManager::instance();
@@ -50,26 +77,84 @@ void NumberCarPosition::onLateUpdate() {
   texts->setText(placeText(index));
   texts->setColor(target == race->car ? ui::kGold : kWhite);
   TargetDirect(camera->worldToScreen(target->position() + kAboveRoof));
-  keepBarFromTheCounters(*camera);
 }
 
-void NumberCarPosition::keepBarFromTheCounters(const Camera& camera) {
-  auto* rival = target->get<Car2DAIController>();
-  if (!rival)
+void TagLayout::onLateUpdate() {
+  const Camera* camera = Camera::main();
+  std::vector<NumberCarPosition*> labels;
+  for (const auto& child : object().children())
+    if (auto* label = child->get<NumberCarPosition>(); label && label->running())
+      labels.push_back(label);
+  if (!camera || labels.empty())
     return;
-  Object& bar = rival->HealthLabel();
-  bar.setActive(ui::fromPixel(camera.worldToScreen(bar.position())).y <
-                ui::screenSize().y / 2 - kCountersFoot - kHalfBar);
+  // The last first, and each label that runs into those placed before it goes over them, so that in a bunch the
+  // places read upwards from the last.
+  std::ranges::stable_sort(labels, std::ranges::greater{}, &NumberCarPosition::index_);
+  // The thumb buttons, which a label keeps off and a bar hides behind.
+  std::vector<Rect> controls;
+  for (const auto* button : findComponents<IGUIControllsButton>())
+    if (button->object().live())
+      controls.push_back(ui::spotOf(button->object()).bounds());
+  labels.front()->placeBars(*camera, controls);
+  for (NumberCarPosition* label : labels)
+    label->keepClear(controls);
+}
+
+std::vector<NumberCarPosition*> NumberCarPosition::siblings() const {
+  std::vector<NumberCarPosition*> found;
+  if (const Object* parent = object().parent())
+    for (const auto& sibling : parent->children())
+      if (auto* other = sibling->get<NumberCarPosition>())
+        found.push_back(other);
+  return found;
+}
+
+Object* NumberCarPosition::shownBar() const {
+  const auto* rival = placed_ && target && target->live() ? target->get<Car2DAIController>() : nullptr;
+  return rival ? rival->HealthBarShown() : nullptr;
+}
+
+void NumberCarPosition::placeBars(const Camera& camera, const std::vector<Rect>& controls) {
+  const float ceiling = ui::screenSize().y / 2 - kCountersFoot;
+  std::vector<Rect> placed;
+  for (NumberCarPosition* label : siblings()) {
+    auto* rival = label->target && label->target->live() ? label->target->get<Car2DAIController>() : nullptr;
+    if (!rival)
+      continue;
+    Object& bar = rival->HealthLabel();
+    const std::optional<Rect> natural = barOnScreen(camera, bar);
+    if (!natural)
+      continue;
+    // A bar that would run into one already placed sits on top of it.
+    Rect rect = *natural;
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const Rect& other : placed)
+        if (overlaps(rect, other)) {
+          const float rise = other.max.y + kGap - rect.min.y;
+          rect = {rect.min + Vec2{0, rise}, rect.max + Vec2{0, rise}};
+          moved = true;
+        }
+    }
+    const bool shows = rect.max.y <= ceiling &&
+                       std::ranges::none_of(controls, [&rect](const Rect& control) { return overlaps(rect, control); });
+    bar.setActive(shows);
+    if (!shows)
+      continue;
+    if (rect.min.y != natural->min.y) {
+      const Vec2 from = camera.screenToWorld(ui::toPixel(natural->centre()));
+      const Vec2 to = camera.screenToWorld(ui::toPixel(rect.centre()));
+      bar.setPosition(bar.position() + (to - from));
+    }
+    placed.push_back(rect);
+  }
 }
 
 void NumberCarPosition::TargetDirect(Vec2 pixel) {
   buf = ui::fromPixel(pixel) + kOffset;
   // A truck high in the air keeps its label in view under the bars, not behind them.
-  const float highest = ui::screenSize().y / 2 - kCountersFoot - kFootprint.y / 2;
+  const float highest = ui::screenSize().y / 2 - kCountersFoot - kLabelHeight / 2;
   buf.y = std::min(buf.y, highest);
-  // In a bunch, a label that would be pushed behind the bars keeps its place and is overlapped instead.
-  if (const Vec2 clear = clearOfThoseBehind(buf); clear.y <= highest)
-    buf = clear;
   // A label that has just appeared must not fly in from where it was.
   if (!std::exchange(placed_, true))
     ui::setScreenPosition(object(), buf);
@@ -77,22 +162,64 @@ void NumberCarPosition::TargetDirect(Vec2 pixel) {
   Anim();
 }
 
-Vec2 NumberCarPosition::clearOfThoseBehind(Vec2 spot) const {
-  const Object* parent = object().parent();
-  if (!parent)
-    return spot;
-  // The trucks behind keep their labels where they are; this one climbs over each that it would run into, so that in
-  // a bunch the places read upwards from the last.
-  std::vector<Vec2> behind;
-  for (const auto& sibling : parent->children())
-    if (const auto* other = sibling->get<NumberCarPosition>();
-        other && other != this && other->placed_ && other->index_ > index_)
-      behind.push_back(other->buf);
-  std::ranges::sort(behind, [](Vec2 a, Vec2 b) { return a.y < b.y; });
-  for (const Vec2 other : behind)
-    if (std::abs(spot.x - other.x) < kFootprint.x && std::abs(spot.y - other.y) < kFootprint.y)
-      spot.y = other.y + kFootprint.y;
-  return spot;
+void NumberCarPosition::keepClear(const std::vector<Rect>& controls) {
+  if (texts->text().empty())
+    return;
+  const Camera* camera = Camera::main();
+  const ui::Spot spot = ui::spotOf(object());
+  const Vec2 size = texts->layoutIn(spot.size).extent + Vec2{kGap, kGap};
+  std::vector<Rect> taken = controls;
+  const std::int64_t now = world().time.frame();
+  for (const NumberCarPosition* other : siblings()) {
+    if (other == this)
+      continue;
+    if (Object* bar = other->shownBar(); bar && camera)
+      if (const auto rect = barOnScreen(*camera, *bar))
+        taken.push_back(*rect);
+    if (other->laidOutFrame_ == now && !other->texts->text().empty()) {
+      const ui::Spot at = ui::spotOf(other->object());
+      taken.push_back(Rect::around(at.pose.position, other->texts->layoutIn(at.size).extent));
+    }
+  }
+  if (Object* bar = shownBar(); bar && camera)
+    if (const auto rect = barOnScreen(*camera, *bar))
+      taken.push_back(*rect);
+  // The counters and gauges along the top of the screen.
+  const Vec2 screen = ui::screenSize();
+  taken.push_back({{-screen.x, screen.y / 2 - kCountersFoot}, {screen.x, screen.y}});
+
+  if (const std::optional<Vec2> clear = clearSpot(spot.pose.position, size, taken))
+    ui::setScreenPosition(object(), *clear);
+  else
+    texts->setText({});
+  laidOutFrame_ = now;
+}
+
+std::optional<Vec2> NumberCarPosition::clearSpot(Vec2 wanted, Vec2 size, const std::vector<Rect>& taken) {
+  constexpr std::size_t kMostTries = 48;
+  // From the wanted spot, step past whatever is in the way, above, below or to either side, and keep the nearest
+  // spot that is in nobody's way.
+  std::vector<Vec2> tries{wanted};
+  std::optional<Vec2> best;
+  const auto cost = [wanted](Vec2 at) {
+    return glm::distance(at, wanted) + std::max(wanted.y - at.y, 0.0f) * (kBelowCost - 1);
+  };
+  for (std::size_t i = 0; i < tries.size() && i < kMostTries; ++i) {
+    const Vec2 at = tries[i];
+    const Rect rect = Rect::around(at, size);
+    const auto blocker = std::ranges::find_if(taken, [&rect](const Rect& other) { return overlaps(rect, other); });
+    if (blocker == taken.end()) {
+      if (!best || cost(at) < cost(*best))
+        best = at;
+      continue;
+    }
+    const Rect& other = *blocker;
+    tries.push_back({at.x, other.max.y + size.y / 2});
+    tries.push_back({at.x, other.min.y - size.y / 2});
+    tries.push_back({other.max.x + size.x / 2, at.y});
+    tries.push_back({other.min.x - size.x / 2, at.y});
+  }
+  return best;
 }
 
 void NumberCarPosition::Anim() {

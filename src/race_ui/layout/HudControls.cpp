@@ -1,3 +1,4 @@
+#include "race/RaceDisplay.h"
 #include "race_ui/InterfaceView.h"
 #include "race_ui/controls/ControllsMessenger.h"
 #include "race_ui/controls/IGUIControllsButton.h"
@@ -9,7 +10,7 @@ namespace {
 using namespace ui;
 
 /// What a finger can hit. The picture is smaller, so that neighbours leave no dead gap between them.
-constexpr float kReach = 156;
+constexpr float kReach = kControlsReach;
 constexpr float kPictureMargin = 12;
 constexpr float kEdgeGap = 12;
 

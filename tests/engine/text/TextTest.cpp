@@ -28,13 +28,24 @@ TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
   const std::pair<const char*, std::u32string> cases[] = {
       {"win the big race", U"winthe|bigrace"}, {"a\nb c\n\nd", U"a|bc|d"},
       {"赢得比赛赢得", U"赢得比|赛赢得"},      {"赢得比赛。赢", U"赢得比|赛。赢"},
-      {"경주에 우승하세", U"경주에|우승하세"},
+      {"경주에 우승하세", U"경주에|우승하세"}, {"スタートする", U"スタート|する"},
+      {"あいうきょう", U"あいう|きょう"},      {"あいう「えお」", U"あいう|「えお」"},
+      {"ゲームです", U"ゲーム|です"},
   };
   for (const auto& [text, lines] : cases) {
     const TextLayout layout = layOutText(text, kPlain, {85, 200});
     EXPECT_EQ(linesOf(layout), lines) << text;
     EXPECT_EQ(layout.size, kPlain.size) << text;
+    EXPECT_FALSE(layout.breaksWord) << text;
   }
+}
+
+TEST_F(TextTest, AKatakanaWordShrinksRatherThanBreaks) {
+  const TextLayout layout = layOutText("スタート", kPlain, {60, 200});
+  EXPECT_EQ(layout.lines, 1);
+  EXPECT_LT(layout.size, kPlain.size);
+  EXPECT_TRUE(layOutText("スタ\nート", kPlain, {200, 200}).breaksWord);
+  EXPECT_FALSE(layOutText("START\nNOW", kPlain, {200, 200}).breaksWord);
 }
 
 TEST_F(TextTest, LinesShareTheWordsEvenlyRatherThanLeaveOneAlone) {

@@ -86,8 +86,11 @@ TEST_F(CanvasTest, ReportsLabelsThatCannotBeRead) {
   label(page, "small", sized({100, 40}), verbatim("Einstellungen"));
   label(page, "spilt", sized({20, 10}), verbatim("Einstellungen"));
   label(page, "unknown", sized({300, 40}), verbatim("\U0001F697"));
+  label(page, "torn", sized({300, 80}), verbatim("スタ\nート"));
+  label(page, "twoLines", sized({300, 80}), verbatim("WATCH\nVIDEO"));
   label(page, "hidden", sized({20, 10}), verbatim("Einstellungen")).object().setActive(false);
-  EXPECT_THAT(labelProblems(), ElementsAre(HasSubstr("shrinks"), HasSubstr("overflows"), HasSubstr("U+1F697")));
+  EXPECT_THAT(labelProblems(), ElementsAre(HasSubstr("shrinks"), HasSubstr("overflows"), HasSubstr("U+1F697"),
+                                           HasSubstr("breaks a word")));
 }
 
 TEST_F(CanvasTest, ALabelFollowsItsKeyUntilItIsGivenText) {

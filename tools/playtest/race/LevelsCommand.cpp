@@ -10,7 +10,7 @@ constexpr int kMostSeeds = 50;
 
 void printHeading() {
   fmt::print("level seed truck aim     end      place  time mission          won coins kills rams flips smashed "
-             "health company overtakes first_kill\n");
+             "health company overtakes first_kill tags hidden\n");
 }
 
 void printRow(const RacePlan& plan, std::uint64_t seed, const Report& run) {
@@ -18,12 +18,13 @@ void printRow(const RacePlan& plan, std::uint64_t seed, const Report& run) {
   if (run.contains("error"))
     return fmt::print("FAULT: {}\n", run["error"].get<std::string>());
   const auto number = [&](const char* key) { return run[key].get<int>(); };
-  fmt::print("{:5} {:7} {:8} {:3}/{} {:5.1f} {:16} {:3} {:5} {:5} {:4} {:5} {:7} {:5}% {:6}% {:9} {:10}\n",
-             run["outfit"].get<std::string>(), plan.aim == Aim::Mission ? "mission" : "place",
-             run["finished"] ? "finished" : fmt::format("x={}", number("x")), number("place"), number("trucks"),
-             run["seconds"].get<double>(), run["goal"].get<std::string>(), run["mission"] ? "yes" : "NO",
-             number("coins"), number("kills"), number("rams"), number("flips"), number("obstacles"), number("health"),
-             number("company"), number("overtakes"), number("first_kill"));
+  fmt::print(
+      "{:5} {:7} {:8} {:3}/{} {:5.1f} {:16} {:3} {:5} {:5} {:4} {:5} {:7} {:5}% {:6}% {:9} {:10} {:3}% {:5.1f}s\n",
+      run["outfit"].get<std::string>(), plan.aim == Aim::Mission ? "mission" : "place",
+      run["finished"] ? "finished" : fmt::format("x={}", number("x")), number("place"), number("trucks"),
+      run["seconds"].get<double>(), run["goal"].get<std::string>(), run["mission"] ? "yes" : "NO", number("coins"),
+      number("kills"), number("rams"), number("flips"), number("obstacles"), number("health"), number("company"),
+      number("overtakes"), number("first_kill"), number("tag_overlaps"), run["hidden_seconds"].get<double>());
   for (const Report& fault : run["faults"])
     fmt::print("           FAULT: {}\n", fault.get<std::string>());
 }
@@ -103,6 +104,20 @@ void run(const Arguments& arguments, Report& report) {
   report["first"] = levelsThat(cameFirst);
   report["missions"] = levelsThat(metMission);
   report["faults"] = levelsThat(faulted);
+  int overlapping = 0, hiddenSpells = 0, races = 0;
+  double longestHidden = 0;
+  for (const Outcome& level : levels)
+    for (const auto& [plan, runSeed, result] : level.runs)
+      if (!result.contains("error")) {
+        ++races;
+        overlapping += result["tag_overlaps"].get<int>() > 0;
+        hiddenSpells += result["hidden_spells"].get<int>();
+        longestHidden = std::max(longestHidden, result["hidden_seconds"].get<double>());
+      }
+  report["races_with_tag_overlaps"] = overlapping;
+  report["races"] = races;
+  report["hidden_spells"] = hiddenSpells;
+  report["hidden_seconds"] = longestHidden;
   if (levelsThat(faulted) > 0)
     throw Failure("a truck is stuck, inside the ground or out of the world, or a race failed");
 }

@@ -6,6 +6,7 @@
 #include "app/config/Config.h"
 #include "playtest/Screen.h"
 #include "playtest/race/RaceWatcher.h"
+#include "playtest/race/ScreenClutter.h"
 #include "race/RaceManager.h"
 #include "vehicle/Upgrades.h"
 
@@ -126,9 +127,11 @@ void driveRace(Session& session, Driver driver, const Action& afterFrame, const 
 void runRace(Session& session, const RacePlan& plan, Report& report, const Action& afterFrame) {
   session.start(prepareRace(session, plan));
   RaceWatcher watcher;
+  ScreenClutter clutter;
   int framesToppled = 0;
   const auto watch = [&] {
     watcher.look(race());
+    clutter.look();
     framesToppled = std::abs(signedAngle(race().car->angle())) > kToppledAngle ? framesToppled + 1 : 0;
     if (afterFrame)
       afterFrame();
@@ -151,6 +154,7 @@ void runRace(Session& session, const RacePlan& plan, Report& report, const Actio
   report["goal"] = fmt::format("{} {}", memberNames(level.mission)[std::size_t(level.mission)], level.target);
   report["outfit"] = fmt::format("{}+{}", outfitFor(plan).truck, outfitFor(plan).upgrades);
   watcher.addTo(report);
+  clutter.addTo(report);
 }
 
 } // namespace rivet::playtest
