@@ -77,6 +77,9 @@ Routine AIMove::waitForCar() {
       aiCars.emplace_back(*opponent);
 
   raceMgr = RaceManager::instance();
+  if (isBonusLevel)
+    for (const AiVisibility& opponent : aiCars)
+      raceMgr->lyingInWait.push_back(opponent.transform);
   Car2DController* player = raceMgr->carController;
   ExitTarget.add(player, [player](Object* target) { player->WeaponModule.RemoveTarget(target); });
   EnterTarget.add(player, [player](Object* target) { player->WeaponModule.AddTarget(target); });
@@ -142,6 +145,7 @@ void AIMove::OnVisible(AiVisibility& opponent) {
     return;
 
   opponent.visible = opponent.actived = true;
+  std::erase_if(raceMgr->lyingInWait, [&truck](const Handle<Object>& entry) { return entry.get() == &truck; });
   truck.setAngle(slope);
   truck.setPosition({truck.position().x, std::max(rear->point.y, front->point.y) + kDropHeight});
   opponent.ai->SetEnabled(raceIsStarted);

@@ -23,6 +23,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <set>
+
 namespace rivet {
 namespace {
 
@@ -238,6 +241,36 @@ TEST_F(RaceTest, AmbushersFirstShowThemselvesFromBehind) {
   ASSERT_TRUE(session.waitUntil([] { return !opponents().empty(); }, 10));
   EXPECT_LT(opponents().front()->object().position().x, race().car->position().x - 20);
   EXPECT_TRUE(session.waitUntil([] { return truck().WeaponModule.Target() != nullptr; }, 1));
+}
+
+// The place counter moves only past a rival that the race shows, so lying in wait looks like leading, and each
+// ambusher is seen to come into view from behind before it takes a place from the player.
+TEST_F(RaceTest, AnAmbushTakesPlacesOnlyInView) {
+  begin("t_4 ambush", 4);
+  const Handle player = race().car;
+  std::map<const Object*, bool> ahead;
+  std::vector<std::string> unseenPasses;
+  std::set<const Object*> cameIntoView;
+  int worstPlace = 0;
+  playtest::driveRace(session, playtest::Driver(Skill::Skilled), [&] {
+    if (!player || !race().isStarted)
+      return;
+    worstPlace = std::max(worstPlace, race().position);
+    const int place = race().checkPosition(player.get());
+    const Rect view = Camera::main()->view();
+    for (Car2DAIController* rival : opponents(Search::All)) {
+      const Object& truck = rival->object();
+      const bool nowAhead = race().checkPosition(&truck) < place;
+      if (const auto was = ahead.find(&truck); was != ahead.end() && was->second != nowAhead && !truck.live())
+        unseenPasses.push_back(fmt::format("{} at {:.0f}", truck.name, player->position().x));
+      ahead[&truck] = nowAhead;
+      if (truck.live() && view.contains(truck.position()) && truck.position().x < player->position().x)
+        cameIntoView.insert(&truck);
+    }
+  });
+  EXPECT_THAT(unseenPasses, testing::IsEmpty());
+  EXPECT_LE(worstPlace, int(cameIntoView.size()) + 1) << "only those that came into view were ever ahead";
+  EXPECT_FALSE(cameIntoView.empty());
 }
 
 TEST_F(RaceTest, AnOpponentWithoutGroundStaysHiddenUntilThereIsSome) {
