@@ -16,6 +16,8 @@ namespace {
 constexpr float kShowReach = 2.5f;
 /// Half a truck's length, and what it and the camera may make up on each other in a few frames.
 constexpr float kClearance = 6;
+/// How far inside the show distance a hidden opponent may slide up from behind.
+constexpr float kShowMargin = 1;
 /// A shown opponent is hidden only this much farther away.
 constexpr float kHideMargin = 10;
 /// The search for ground begins this far under the wheels.
@@ -167,9 +169,15 @@ void AIMove::OnInvisible(AiVisibility& opponent) {
 }
 
 void AIMove::InvisibleMove(const AiVisibility& opponent) const {
-  const float speed =
-      opponent.ai->EngineModule.MaxSpeed * kSlideRate * (mainCar && lead(opponent) < 0 ? kCatchUpRate : 1);
-  park(*opponent.transform, opponent.transform->position().x + speed * world().time.delta());
+  const bool behind = mainCar && lead(opponent) < 0;
+  const float speed = opponent.ai->EngineModule.MaxSpeed * kSlideRate * (behind ? kCatchUpRate : 1);
+  const float from = opponent.transform->position().x;
+  float x = from + speed * world().time.delta();
+  // One that is due but finds no ground to stand on, over a pit, waits at the show distance rather than catch up
+  // into the view.
+  if (const float nearest = followerPosition.x - distance() + kShowMargin; behind && from <= nearest)
+    x = std::min(x, nearest);
+  park(*opponent.transform, x);
 }
 
 void AIMove::SetCarPhysics(const AiVisibility& opponent, bool enable) {
