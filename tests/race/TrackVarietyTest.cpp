@@ -22,8 +22,8 @@ struct Piece {
   std::string kind;
   float length;
   float rise;
-  /// The kind's own sizes, as they are written, so that two pieces are the same ground when this is equal.
-  std::string sizes;
+  /// Two pieces of the same kind and length are the same figure to a driver, whatever their heights.
+  std::string figure;
 
   /// Ground that needs no driver: level or sloping lines, waves, climbs. A steep short flat is the back of a ramp.
   bool plain() const { return kind == "climb" || kind == "hills" || (kind == "flat" && std::abs(rise) <= length / 2); }
@@ -35,10 +35,7 @@ Piece pieceOf(const Track::Section& section) {
   for (const std::string_view kind : {"flat", "climb", "hills", "ramp", "landing", "steps", "gap", "pit", "pool"})
     if (section.entry.find(kind))
       piece.kind = kind;
-  for (const std::string_view key : {"height", "depth", "count"})
-    if (section.entry.find(key))
-      piece.sizes += fmt::format("{}={:.1f} ", key, section.entry.get<float>(key));
-  piece.sizes += fmt::format("{} {:.1f} {:.1f}", piece.kind, piece.length, piece.rise);
+  piece.figure = fmt::format("{} {:.1f}", piece.kind, piece.length);
   return piece;
 }
 
@@ -84,7 +81,7 @@ TEST(TrackVarietyTest, TracksEndAndRunDifferentlyAndNeedADriver) {
     for (std::size_t first = 0; first + kSharedRun <= pieces.size(); ++first) {
       std::string run;
       for (std::size_t i = first; i < first + kSharedRun; ++i)
-        run += pieces[i].sizes + " | ";
+        run += pieces[i].figure + " | ";
       if (!own.insert(run).second)
         continue;
       if (const auto [found, added] = runs.emplace(run, name); !added)
