@@ -32,8 +32,6 @@ constexpr float kCatchUpPush = 3000;
 constexpr float kSlideRate = 0.007f;
 constexpr float kCatchUpRate = 5;
 
-bool isAmbushScene(std::string_view name) { return name.size() > 2 && name[2] > '3' && name[2] <= '9'; }
-
 std::optional<RayHit> groundUnder(const Object& wheel) {
   // An axe or a hanging block is nothing to land on.
   const LayerMask footing = ~LayerMask{layers::kDefault, layers::kTrap};
@@ -55,6 +53,8 @@ AIMove::AiVisibility::AiVisibility(Car2DAIController& opponent)
   transform->setActive(false);
 }
 
+bool AIMove::isAmbush(std::string_view scene) { return scene.size() > 2 && scene[2] > '3' && scene[2] <= '9'; }
+
 float AIMove::widestView(float aspect) const {
   // A narrow window has too little width to hide an opponent beyond its edge at the first size; there the view keeps
   // that size and the reach grows instead (`reach`), so that the cap never falls below it, let alone below zero.
@@ -73,7 +73,7 @@ Routine AIMove::waitForCar() {
     co_await nextFrame();
   mainCar = Camera::main()->object();
   followerPosition = mainCar->position();
-  isBonusLevel = isAmbushScene(scenes().mainName());
+  isBonusLevel = isAmbush(scenes().mainName());
   for (Object* truck : findAllWithTag(tags::kCarEnemy))
     if (auto* opponent = truck->get<Car2DAIController>())
       aiCars.emplace_back(*opponent);

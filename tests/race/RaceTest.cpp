@@ -278,7 +278,14 @@ private:
 
 // Lying in wait looks like leading: the place counter moves only as the ambushers come into view from behind.
 TEST_F(RaceTest, AnAmbushTakesPlacesOnlyInView) {
-  begin("t_4 ambush", 4);
+  open("t_4 ambush", 4);
+  EXPECT_EQ(race().position, 1) << "from the briefing on";
+  ASSERT_TRUE(session.waitUntil(
+      [this] {
+        playtest::answerPrompts(session);
+        return race().isStarted;
+      },
+      10));
   PlaceWatch watch;
   playtest::driveRace(session, playtest::Driver(Skill::Skilled), [&watch] { watch.look(); });
   EXPECT_THAT(watch.unseenPasses, testing::IsEmpty());
