@@ -16,6 +16,8 @@ namespace {
 constexpr float kShowReach = 2.5f;
 /// Half a truck's length, and what it and the camera may make up on each other in a few frames.
 constexpr float kClearance = 6;
+/// How far inside the show distance a hidden opponent may slide up from behind.
+constexpr float kShowMargin = 1;
 /// A shown opponent is hidden only this much farther away.
 constexpr float kHideMargin = 10;
 /// The search for ground begins this far under the wheels.
@@ -29,8 +31,6 @@ constexpr float kCatchUpPush = 3000;
 /// Units a second for each degree a second of the engine's top speed, and how much faster it is when behind.
 constexpr float kSlideRate = 0.007f;
 constexpr float kCatchUpRate = 5;
-
-bool isAmbushScene(std::string_view name) { return name.size() > 2 && name[2] > '3' && name[2] <= '9'; }
 
 std::optional<RayHit> groundUnder(const Object& wheel) {
   // An axe or a hanging block is nothing to land on.
@@ -53,6 +53,8 @@ AIMove::AiVisibility::AiVisibility(Car2DAIController& opponent)
   transform->setActive(false);
 }
 
+bool AIMove::isAmbush(std::string_view scene) { return scene.size() > 2 && scene[2] > '3' && scene[2] <= '9'; }
+
 float AIMove::widestView(float aspect) const {
   // A narrow window has too little width to hide an opponent beyond its edge at the first size; there the view keeps
   // that size and the reach grows instead (`reach`), so that the cap never falls below it, let alone below zero.
@@ -71,12 +73,15 @@ Routine AIMove::waitForCar() {
     co_await nextFrame();
   mainCar = Camera::main()->object();
   followerPosition = mainCar->position();
-  isBonusLevel = isAmbushScene(scenes().mainName());
+  isBonusLevel = isAmbush(scenes().mainName());
   for (Object* truck : findAllWithTag(tags::kCarEnemy))
     if (auto* opponent = truck->get<Car2DAIController>())
       aiCars.emplace_back(*opponent);
 
   raceMgr = RaceManager::instance();
+  if (isBonusLevel)
+    for (const AiVisibility& opponent : aiCars)
+      raceMgr->lyingInWait.push_back(opponent.transform);
   Car2DController* player = raceMgr->carController;
   ExitTarget.add(player, [player](Object* target) { player->WeaponModule.RemoveTarget(target); });
   EnterTarget.add(player, [player](Object* target) { player->WeaponModule.AddTarget(target); });
@@ -142,6 +147,7 @@ void AIMove::OnVisible(AiVisibility& opponent) {
     return;
 
   opponent.visible = opponent.actived = true;
+  std::erase_if(raceMgr->lyingInWait, [&truck](const Handle<Object>& entry) { return entry.get() == &truck; });
   truck.setAngle(slope);
   truck.setPosition({truck.position().x, std::max(rear->point.y, front->point.y) + kDropHeight});
   opponent.ai->SetEnabled(raceIsStarted);
@@ -163,9 +169,15 @@ void AIMove::OnInvisible(AiVisibility& opponent) {
 }
 
 void AIMove::InvisibleMove(const AiVisibility& opponent) const {
-  const float speed =
-      opponent.ai->EngineModule.MaxSpeed * kSlideRate * (mainCar && lead(opponent) < 0 ? kCatchUpRate : 1);
-  park(*opponent.transform, opponent.transform->position().x + speed * world().time.delta());
+  const bool behind = mainCar && lead(opponent) < 0;
+  const float speed = opponent.ai->EngineModule.MaxSpeed * kSlideRate * (behind ? kCatchUpRate : 1);
+  const float from = opponent.transform->position().x;
+  float x = from + speed * world().time.delta();
+  // One that is due but finds no ground to stand on, over a pit, waits at the show distance rather than catch up
+  // into the view.
+  if (const float nearest = followerPosition.x - distance() + kShowMargin; behind && from <= nearest)
+    x = std::min(x, nearest);
+  park(*opponent.transform, x);
 }
 
 void AIMove::SetCarPhysics(const AiVisibility& opponent, bool enable) {

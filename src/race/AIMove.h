@@ -27,6 +27,9 @@ public:
   /// Where hidden opponents wait.
   static constexpr float kParkingHeight = 100;
 
+  /// A race scene whose opponents lie in wait, unseen, and first show themselves from behind.
+  static bool isAmbush(std::string_view scene);
+
   /// Opponents nearer to the camera than this are shown.
   float distance() const { return distanceToActivate; }
   /// The largest camera size at which an opponent is shown beyond the edge of the screen, so that none pops in.

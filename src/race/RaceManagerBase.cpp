@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 
+#include <algorithm>
+
 namespace rivet {
 
 void RaceManagerBase::Init(Object& tCar, Object& tFinish, std::span<Object* const> tCars) {
@@ -28,6 +30,9 @@ void RaceManagerBase::checkPosition() {
   if (std::erase_if(carTransforms, [](const Handle<Object>& entry) { return !entry; }) > 0 && !car)
     position = 0;
   std::ranges::sort(carTransforms, posComparer);
+  std::ranges::stable_partition(carTransforms, [this](const Handle<Object>& entry) {
+    return std::ranges::find(lyingInWait, entry.get(), &Handle<Object>::get) == lyingInWait.end();
+  });
 
   const int place = checkPosition(car);
   if (place < 0) {

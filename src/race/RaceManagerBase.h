@@ -25,6 +25,8 @@ public:
   /// The trucks and the finish marker, as last ranked. The marker makes a truck's index its place until it is past.
   std::vector<Handle<Object>> carTransforms;
   Handle<Object> finish;
+  /// Trucks lying in wait, unseen: they rank behind the player until they show themselves.
+  std::vector<Handle<Object>> lyingInWait;
   /// The player's place, from 1.
   int position = 0;
   /// How many started.

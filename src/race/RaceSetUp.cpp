@@ -126,7 +126,8 @@ void RaceManager::setUp() {
       ShadowPool::Add(*truck, 1);
   Camera::main()->object().add<AIMove>();
   start(waitForStart());
-  position = totalCars;
+  // Ambushers rank behind the player until they show themselves.
+  position = AIMove::isAmbush(scenes().mainName()) ? 1 : totalCars;
   if (isTutorialRace())
     emptyStores();
   SpawnStartCollider(*startPoint);

@@ -23,6 +23,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <set>
+
 namespace rivet {
 namespace {
 
@@ -238,6 +241,68 @@ TEST_F(RaceTest, AmbushersFirstShowThemselvesFromBehind) {
   ASSERT_TRUE(session.waitUntil([] { return !opponents().empty(); }, 10));
   EXPECT_LT(opponents().front()->object().position().x, race().car->position().x - 20);
   EXPECT_TRUE(session.waitUntil([] { return truck().WeaponModule.Target() != nullptr; }, 1));
+}
+
+/// Tells of every change of places between the player and a living rival that the race was not showing, and of the
+/// rivals that came into view from behind.
+class PlaceWatch {
+public:
+  void look() {
+    const RaceManager* race = RaceManager::instance();
+    if (!race || !race->isStarted || !race->car)
+      return;
+    const Object& player = *race->car;
+    const int place = race->checkPosition(&player);
+    const Rect view = Camera::main()->view();
+    for (Car2DAIController* rival : findComponents<Car2DAIController>(Search::All)) {
+      const Object& truck = rival->object();
+      const bool ahead = race->checkPosition(&truck) < place;
+      // A wreck is passed where it lies.
+      if (const auto was = ahead_.find(&truck);
+          was != ahead_.end() && was->second != ahead && rival->enabled() && !truck.live())
+        unseenPasses.push_back(fmt::format("{} at {:.0f}", truck.name, player.position().x));
+      ahead_[&truck] = ahead;
+      if (truck.live() && view.contains(truck.position()) && truck.position().x < player.position().x)
+        cameFromBehind.insert(&truck);
+    }
+    worstPlace = std::max(worstPlace, race->position);
+  }
+
+  std::vector<std::string> unseenPasses;
+  std::set<const Object*> cameFromBehind;
+  int worstPlace = 0;
+
+private:
+  std::map<const Object*, bool> ahead_;
+};
+
+// Lying in wait looks like leading: the place counter moves only as the ambushers come into view from behind.
+TEST_F(RaceTest, AnAmbushTakesPlacesOnlyInView) {
+  open("t_4 ambush", 4);
+  EXPECT_EQ(race().position, 1) << "from the briefing on";
+  ASSERT_TRUE(session.waitUntil(
+      [this] {
+        playtest::answerPrompts(session);
+        return race().isStarted;
+      },
+      10));
+  PlaceWatch watch;
+  playtest::driveRace(session, playtest::Driver(Skill::Skilled), [&watch] { watch.look(); });
+  EXPECT_THAT(watch.unseenPasses, testing::IsEmpty());
+  EXPECT_FALSE(watch.cameFromBehind.empty());
+  EXPECT_LE(watch.worstPlace, int(watch.cameFromBehind.size()) + 1) << "only those seen coming were ever ahead";
+}
+
+TEST(AmbushTest, EveryAmbushShowsItsRivalsComing) {
+  for (int location = 1; location <= 6; ++location) {
+    playtest::Session session;
+    playtest::Report report;
+    PlaceWatch watch;
+    playtest::runRace(session, {.location = location, .level = 4}, report, [&watch] { watch.look(); });
+    EXPECT_EQ(report["finished"], true) << location;
+    EXPECT_THAT(watch.unseenPasses, testing::IsEmpty()) << location;
+    EXPECT_FALSE(watch.cameFromBehind.empty()) << location;
+  }
 }
 
 TEST_F(RaceTest, AnOpponentWithoutGroundStaysHiddenUntilThereIsSome) {
