@@ -23,6 +23,9 @@ void readCommonContent() {
   service<Font>();
   translations().table();
   allClips();
+  for (const ContentCheck& check : contentChecks())
+    if (check.atStart)
+      check.run();
 }
 
 void play(CommandLine line) {
@@ -31,6 +34,7 @@ void play(CommandLine line) {
   quitOnHangUp();
   // What cannot work is refused before a window opens.
   readContent("art/index.tsv");
+  requireCompleteCatalogue();
   if (!line.scene.empty() && !findScene(line.scene))
     throw std::invalid_argument("there is no scene \"" + line.scene + '"');
   World game({.dataDir = line.dataDir.empty() ? defaultDataDir() : line.dataDir,

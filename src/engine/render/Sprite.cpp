@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/core/Content.h"
+#include "engine/core/DataNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
@@ -126,6 +127,17 @@ Rect Sprite::uv() const {
 const Sprite* findSprite(std::string_view name) {
   const auto found = spriteIndex().sprites.find(name);
   return found == spriteIndex().sprites.end() ? nullptr : &found->second;
+}
+
+std::string readSprite(const DataNode& node) {
+  std::string name = node.as<std::string>();
+  requireSprite(node, name);
+  return name;
+}
+
+void requireSprite(const DataNode& node, std::string_view name) {
+  if (!findSprite(name))
+    node.failHere(fmt::format("no sprite '{}'", name));
 }
 
 const Sprite* spriteNamed(std::string_view name) {

@@ -1,5 +1,7 @@
 #include "race/track/Track.h"
 
+#include "race/track/Props.h"
+
 #include "race/track/GroundPen.h"
 
 #include <fmt/core.h>
@@ -155,6 +157,9 @@ Track Track::read(const DataNode& file) {
   for (const DataNode& entry : file["section"].items()) {
     const Vec2 from = pen.position();
     const Hollow hollow = drawSection(pen, entry);
+    for (const DataNode& kind : entry.items("put"))
+      if (!findProp(kind.key()))
+        kind.failHere(fmt::format("no prop '{}'", kind.key()));
     sections.push_back({entry, hollow, from, pen.position(), entry.get("depth", 0.0f)});
     if (pen.highest() > kHighestGround)
       entry.fail(fmt::format("the ground must stay below {:g}", kHighestGround));

@@ -86,6 +86,7 @@ TruckLook TruckLook::read(const DataNode& file) {
   look.link = readStruts(file["link"]);
   if (look.skin != Skin::Opponent)
     readPlayerParts(file, look);
+  file.requireAllRead();
   return look;
 }
 

@@ -48,7 +48,7 @@ std::vector<Job> allJobs(const SessionOptions& given) {
 
 void check(const Arguments& arguments, Report& report) {
   const auto jobs = allJobs(arguments.session);
-  std::set<std::string> problems;
+  std::set<std::string> problems(registrationFaults().begin(), registrationFaults().end());
   for (const Report& result :
        runInParallel(jobs.size(), [&](std::size_t index, Report&own) { jobs[index](own["problems"]); })) {
     for (const Report& problem : result.value("problems", Report()))
