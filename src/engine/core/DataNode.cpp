@@ -67,9 +67,13 @@ const DataNode* DataNode::find(std::string_view key) const {
 
 const DataNode& DataNode::operator[](std::string_view key) const {
   const DataNode* entry = find(key);
-  if (!entry)
-    fail(fmt::format("\"{}\" is missing", key));
-  return *entry;
+  if (entry)
+    return *entry;
+  // A required key that is missing is most often misspelt, and the slip is the line to show.
+  for (const DataNode& other : items_)
+    if (!other.read_ && nearestName(other.key_, {std::string(key)}) == key)
+      other.fail(fmt::format("no such key; did you mean {}?", key));
+  fail(fmt::format("\"{}\" is missing", key));
 }
 
 const std::vector<DataNode>& DataNode::items() const {
