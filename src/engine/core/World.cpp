@@ -6,6 +6,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TimeHold.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace rivet {
@@ -19,7 +20,22 @@ template <class Work> void logFailureOf(const Work& work) {
   }
 }
 
+struct FrameStep {
+  Phase phase;
+  System system;
+};
+
+/// The frame, in order. The phases run at their points of `World::frame`, and in each its systems run as listed.
+constexpr FrameStep kFrame[] = {
+    {Phase::Input, System::Input},        {Phase::Input, System::Network},   {Phase::Input, System::Reminders},
+    {Phase::Pointer, System::Pointer},    {Phase::Physics, System::Physics}, {Phase::Present, System::DebugPages},
+    {Phase::Present, System::Visibility}, {Phase::Present, System::Glyphs},  {Phase::Present, System::Drawing},
+};
+static_assert(std::size(kFrame) == kSystemCount);
+
 } // namespace
+
+Phase phaseOf(System system) { return std::ranges::find(kFrame, system, &FrameStep::system)->phase; }
 
 World* World::current_ = nullptr;
 
@@ -56,7 +72,6 @@ void World::frame(const Action& draw) {
   }
   hooks_->update();
   scheduler_->resumeAfterUpdate();
-  run(Phase::Animate);
   hooks_->lateUpdate();
   run(Phase::Present);
   if (draw)
@@ -66,7 +81,11 @@ void World::frame(const Action& draw) {
   logFailureOf([this] { scenes_->carryOutLoads(); });
 }
 
-void World::run(Phase which) { logFailureOf(phase(which)); }
+void World::run(Phase which) {
+  for (const FrameStep& step : kFrame)
+    if (step.phase == which)
+      logFailureOf(system(step.system));
+}
 
 void World::quit() {
   if (!std::exchange(hasQuit_, true))

@@ -28,14 +28,31 @@ struct WorldOptions {
   bool interactive = false;
 };
 
-/// The points of a frame at which the engine's own parts work, in order.
+/// The points of a frame at which the engine's own systems work, in order.
 enum class Phase {
   Input,   ///< Input is taken in; network replies arrive.
   Pointer, ///< The interface answers the input.
   Physics, ///< After the step hooks. Left out while the time scale is 0.
-  Animate, ///< After the updates and routines.
   Present, ///< After the late updates, whether or not a picture is drawn.
 };
+
+/// The engine's systems that work once a frame. `kFrame` in World.cpp gives each its phase and its place there,
+/// whichever of them was made first.
+enum class System {
+  Input,      ///< Touches and keys of this frame.
+  Network,    ///< Replies that have arrived.
+  Reminders,  ///< The platform's notices that have fallen due.
+  Pointer,    ///< The interface's answer to the touches.
+  Physics,    ///< The solver, then contact and trigger notices.
+  DebugPages, ///< The immediate-mode pages end their frame.
+  Visibility, ///< Renderers that came into view or left it.
+  Glyphs,     ///< The glyph cache lets go of what it no longer needs.
+  Drawing,    ///< A display that draws every frame of its own accord, such as a tool's timing window.
+};
+inline constexpr std::size_t kSystemCount = std::size_t(System::Drawing) + 1;
+
+/// The phase that a system works in.
+Phase phaseOf(System system);
 
 /// One run of the game. There is one at a time, and nothing that changes may outlive it: see `service`.
 class World {
@@ -61,7 +78,8 @@ public:
 
   /// Runs one frame. `draw`, if given, is called at the drawing point and must change nothing.
   void frame(const Action& draw = {});
-  Event<>& phase(Phase phase) { return phases_[std::size_t(phase)]; }
+  /// What a system does each frame. Subscribers of one system run in the order they subscribed.
+  Event<>& system(System system) { return systems_[std::size_t(system)]; }
 
   /// Asks whoever runs the frames to stop and call `quit`.
   void requestQuit() { quitRequested_ = true; }
@@ -88,7 +106,7 @@ private:
   void run(Phase phase);
 
   static World* current_;
-  Event<> phases_[std::size_t(Phase::Present) + 1];
+  Event<> systems_[kSystemCount];
   std::unique_ptr<HookLists> hooks_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<Scenes> scenes_;
