@@ -6,7 +6,10 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TimeHold.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace rivet {
@@ -49,6 +52,7 @@ World::World(WorldOptions worldOptions)
 
 World::~World() {
   scenes_->destroyEverything();
+  closing_ = true;
   while (!services_.empty()) {
     const auto last = std::move(services_.back());
     services_.pop_back();
@@ -95,6 +99,12 @@ void World::quit() {
 std::size_t World::newServiceIndex() {
   static std::size_t count = 0;
   return count++;
+}
+
+void World::reportLateService(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                         std::free);
+  logError("{} was first asked for while the world was closing", name ? name.get() : type.name());
 }
 
 void World::addService(std::size_t index, std::shared_ptr<void> service) {

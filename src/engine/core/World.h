@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace rivet {
@@ -88,10 +89,17 @@ public:
 
   /// See the free function.
   template <class T> T& service() {
-    static const std::size_t index = newServiceIndex();
-    if (index >= serviceByIndex_.size() || !serviceByIndex_[index])
-      addService(index, std::shared_ptr<T>(new T()));
-    return *static_cast<T*>(serviceByIndex_[index]);
+    if (T* made = findService<T>())
+      return *made;
+    if (closing_)
+      reportLateService(typeid(T));
+    addService(serviceIndex<T>(), std::shared_ptr<T>(new T()));
+    return *findService<T>();
+  }
+  /// The one `T` of this run if it has been made, else null. For code that has nothing to do without one.
+  template <class T> T* findService() const {
+    const std::size_t index = serviceIndex<T>();
+    return index < serviceByIndex_.size() ? static_cast<T*>(serviceByIndex_[index]) : nullptr;
   }
 
   // For the core's own use.
@@ -102,7 +110,13 @@ public:
 private:
   friend World& world();
   static std::size_t newServiceIndex();
+  template <class T> static std::size_t serviceIndex() {
+    static const std::size_t index = newServiceIndex();
+    return index;
+  }
   void addService(std::size_t index, std::shared_ptr<void> service);
+  /// A service first asked for while the others are being destroyed would outlive what it needs.
+  static void reportLateService(const std::type_info& type);
   void run(Phase phase);
 
   static World* current_;
@@ -114,13 +128,17 @@ private:
   std::vector<std::shared_ptr<void>> services_;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
+  /// Once the objects are gone, while the services are destroyed.
+  bool closing_ = false;
 };
 
 inline World& world() { return *World::current_; }
 
 /// The one `T` of this run, made on first use and destroyed after all objects, the last made first.
-/// This is where everything goes that would otherwise be a static variable.
+/// This is where everything goes that would otherwise be a static variable. A service first asked for from
+/// another's destructor is a fault, which is logged: use `findService` there.
 template <class T> T& service() { return world().service<T>(); }
+template <class T> T* findService() { return world().findService<T>(); }
 
 /// The slot for the current `T` of a kind that has one at a time. It empties when that one is destroyed.
 template <class T> Handle<T>& current() { return service<Handle<T>>(); }
