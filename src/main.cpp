@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/desktop/CommandLine.h"
 #include "engine/desktop/MainLoop.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Font.h"
@@ -23,6 +24,7 @@ void readCommonContent() {
   service<Font>();
   translations().table();
   allClips();
+  requireAtlasPages();
   for (const ContentCheck& check : contentChecks())
     if (check.atStart)
       check.run();

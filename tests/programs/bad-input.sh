@@ -46,7 +46,7 @@ missing() {
 }
 missing "config/trucks/Car_Player_0.toml" config/trucks/Car_Player_0.toml
 damaged "config/PriceConfigSettings.toml:1:" config/PriceConfigSettings.toml
+damaged "art/ui_0.page: a baked picture is damaged" art/ui_0.page
 
-# Pictures are read once there is a window.
 start_display
 damaged ".page: a baked picture is damaged" $(cd "$bin/data" && echo art/*.page)

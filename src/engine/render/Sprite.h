@@ -52,6 +52,9 @@ private:
   }
 };
 
+/// Throws for the first atlas page that cannot be read or is damaged, naming it.
+void requireAtlasPages();
+
 /// Null for an unknown name, without complaint.
 const Sprite* findSprite(std::string_view name);
 /// Null for the empty name, and for an unknown one, which is logged as an error once a run.
