@@ -19,6 +19,9 @@ TEST_F(SettingsAssetTest, AMisspeltSettingIsRefusedWithItsFileLineAndTheSettingM
   RateUsSettings rating;
   EXPECT_THAT([&] { readSettings(rating, prompt.file); },
               contentErrorAt(prompt.where, "latter: no such setting; did you mean later?"));
+
+  const EditedContent text("config/RateUsSettings.toml", "\"RateLater\"", "\"RateLatter\"");
+  EXPECT_THAT([&] { readSettings(rating, text.file); }, contentErrorAt(text.where, "no text 'RateLatter'"));
 }
 
 TEST_F(SettingsAssetTest, EverySettingsFileAsBuiltIsRead) {
