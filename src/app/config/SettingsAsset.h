@@ -19,7 +19,7 @@ std::optional<DataNode> loadSettingsAsset(std::string_view name);
 /// An entry of the file that `read` did not ask for is a misspelt setting, and throws ContentError.
 template <class T> T& settingsAsset();
 
-/// Reads a settings file into `settings`. An entry that `read` did not ask for is a misspelt setting.
+/// Reads a settings file into `settings`, as `settingsAsset` does.
 template <class T> void readSettings(T& settings, const DataNode& file) {
   settings.read(file);
   file.requireAllRead("setting");
