@@ -233,13 +233,12 @@ TEST_F(PhysicsTest, ChecksRefuseWhatIsNotFiniteNamingTheObject) {
          ball.addForce({nan, 0});
        },
        "ball: its body was given a force of (nan, 0)"},
-      {[&] {
-         ball.object().setPosition({nan, 0});
-       },
-       "ball: its body was given a position of (nan, 0)"},
   };
   for (const auto& [give, message] : cases)
     EXPECT_THAT(give, testing::ThrowsMessage<std::invalid_argument>(testing::StrEq(message)));
+  // A move reaches the body through its hook, which logs the refusal.
+  ball.object().setPosition({nan, 0});
+  EXPECT_THAT(takeErrors(), testing::HasSubstr("ball: its body was given a position of (nan, 0)"));
 }
 
 } // namespace
