@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/desktop/CommandLine.h"
 #include "engine/desktop/MainLoop.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Font.h"
@@ -23,6 +24,10 @@ void readCommonContent() {
   service<Font>();
   translations().table();
   allClips();
+  requireAtlasPages();
+  for (const ContentCheck& check : contentChecks())
+    if (check.atStart)
+      check.run();
 }
 
 void play(CommandLine line) {
@@ -31,6 +36,7 @@ void play(CommandLine line) {
   quitOnHangUp();
   // What cannot work is refused before a window opens.
   readContent("art/index.tsv");
+  requireCompleteCatalogue();
   if (!line.scene.empty() && !findScene(line.scene))
     throw std::invalid_argument("there is no scene \"" + line.scene + '"');
   World game({.dataDir = line.dataDir.empty() ? defaultDataDir() : line.dataDir,

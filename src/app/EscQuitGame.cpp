@@ -73,7 +73,7 @@ bool EscQuitGame::offerToQuit() {
     Object* overlay = findObject(kMapOverlayObject);
     if (!overlay)
       return false;
-    _newQuitController = spawn("pane_quit", overlay)->get<NewQuitController>();
+    _newQuitController = spawnRequired("pane_quit", overlay).get<NewQuitController>();
   }
   if (_newQuitController->isShown())
     return false;

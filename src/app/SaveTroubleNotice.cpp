@@ -29,7 +29,7 @@ const char* saveTroubleKey(SaveTrouble trouble) {
 
 void SaveTroubleNotice::Show(SaveTrouble trouble) {
   if (!notice())
-    notice() = spawn("pane_save_trouble", &scenes().lasting())->get<SaveTroubleNotice>();
+    notice() = spawnRequired("pane_save_trouble", &scenes().lasting()).get<SaveTroubleNotice>();
   notice()->message->setKey(saveTroubleKey(trouble));
 }
 

@@ -88,7 +88,7 @@ void DebugFacade::toggleConsole() {
   if (console)
     console->Toggle();
   else
-    console = spawn(Console::DebugConsole::kTemplate)->get<Console::DebugConsole>();
+    console = spawnRequired(Console::DebugConsole::kTemplate).get<Console::DebugConsole>();
   refillConsole();
 }
 

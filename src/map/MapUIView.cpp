@@ -204,7 +204,7 @@ template <class Panel> Panel& MapUIView::panel(Handle<Panel>& slot, std::string_
   if (slot)
     return *slot;
   Object* parent = _objParrentFortune ? _objParrentFortune.get() : object().parent();
-  const Handle<Object> root = spawn(templateName, parent);
+  const Handle<Object> root = &spawnRequired(templateName, parent);
   if (_objParrentFortune)
     root->setSiblingIndex(kPanelSiblingIndex);
   else if (parent)

@@ -42,7 +42,11 @@ void read(const DataNode& file, ServiceSettings& settings) {
 } // namespace
 
 ServiceSettings::ServiceSettings() {
-  read(DataNode::load(std::string("config/") + kFileName), *this);
+  // The built-in file is ours and read strictly; the player's own copy may come from an older game, so what it
+  // misspells is left out.
+  const DataNode builtIn = DataNode::load(std::string("config/") + kFileName);
+  read(builtIn, *this);
+  builtIn.requireAllRead("setting");
   const auto ownFile = world().options.dataDir / kFileName;
   if (const auto text = readFile(ownFile)) {
     try {

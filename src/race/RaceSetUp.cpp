@@ -61,14 +61,8 @@ Object& marker(const char* tag) {
   return *found;
 }
 
-Object& spawnNeeded(const std::string& name, Builder adjust = {}) {
-  if (!findTemplate(name))
-    throw ContentError(fmt::format("there is no template \"{}\"", name));
-  return *spawn(name, nullptr, std::move(adjust));
-}
-
 Object& spawnTruck(const std::string& name, Vec2 position) {
-  return spawnNeeded(name, [position](Object& truck) { truck.setPosition(position); });
+  return spawnRequired(name, nullptr, [position](Object& truck) { truck.setPosition(position); });
 }
 
 } // namespace
@@ -133,7 +127,7 @@ void RaceManager::setUp() {
   SpawnStartCollider(*startPoint);
 }
 
-void RaceManager::SpawnGUI() { RTHUD = spawnNeeded("CanvasHUD"); }
+void RaceManager::SpawnGUI() { RTHUD = &spawnRequired("CanvasHUD"); }
 
 RaceDisplay& RaceManager::display() const {
   auto* found = RTHUD->findInChildren<RaceDisplay>(Search::All);

@@ -189,7 +189,7 @@ void InterfaceModel::restartForFuel() {
 }
 
 void InterfaceModel::addPlaceLabel(Object& truck) {
-  spawn("NumberCarPosition", view->FORNUMBER)->get<NumberCarPosition>()->target = truck;
+  spawnRequired("NumberCarPosition", view->FORNUMBER).get<NumberCarPosition>()->target = truck;
 }
 
 void InterfaceModel::offerRevive() { view->ReviveForUi->StartWindow(); }

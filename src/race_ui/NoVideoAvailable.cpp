@@ -21,7 +21,7 @@ void NoVideoAvailable::Show(Action onClosed) {
   InterfaceModel::releaseTime();
   progress().settings().OpenWindow = true;
   if (!window())
-    window() = spawn("pane_no_video", findObject(kMapOverlayObject))->get<NoVideoAvailable>();
+    window() = spawnRequired("pane_no_video", findObject(kMapOverlayObject)).get<NoVideoAvailable>();
   window()->Callback = std::move(onClosed);
 }
 

@@ -42,7 +42,7 @@ void Fortune::Show(Action callback, Object* parent, MapUIView* frame) {
   if (window && window->closing_.running())
     CloseAndDestroy();
   if (!window) {
-    window = spawn(kTemplate, parent)->get<Fortune>();
+    window = spawnRequired(kTemplate, parent).get<Fortune>();
     window->object().setSiblingIndex(kSiblingIndex);
   }
   window->callbackSpinEnded = std::move(callback);

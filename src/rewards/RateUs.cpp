@@ -21,11 +21,10 @@ RateUsSettings& RateUsSettings::instance() { return settingsAsset<RateUsSettings
 
 void RateUsSettings::read(const DataNode& file) {
   const SettingsSection field(file);
-  field("title", title);
-  field("message", message);
-  field("rate", rate);
-  field("later", later);
-  field("no", no);
+  for (auto [key, text] :
+       {std::pair{"title", &title}, {"message", &message}, {"rate", &rate}, {"later", &later}, {"no", &no}})
+    if (const DataNode* entry = file.find(key))
+      *text = readTextKey(*entry);
   field("url_android", url_android);
   field("url_ios", url_ios);
 }

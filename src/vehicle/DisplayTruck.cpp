@@ -13,7 +13,7 @@
 namespace rivet {
 
 Car2DController& spawnDisplayTruck(int truck, Object& parent, Vec2 localPosition, Showing showing) {
-  Object& root = *spawn(fmt::format("Car_Player_{}", truck), &parent);
+  Object& root = spawnRequired(fmt::format("Car_Player_{}", truck), &parent);
   root.setLocalPosition(localPosition);
   auto& controller = *root.get<Car2DController>();
   redressDisplayTruck(controller, truck);

@@ -66,6 +66,7 @@ TEST_F(SoundTest, FaultsNameTheirFileAndLine) {
       {"synth = '1 sine', effects = 'vol 0'", "s.toml:3: this layer is silent"},
       {"synth = '1 sine', speed = [0]", "s.toml:3: a speed must be above 0"},
       {"score = 'short.abc'", "s.toml:3: abc2midi"},
+      {"synth = '1 sine', decya = 2", "s.toml:3: decya: no such key; did you mean decay?"},
   };
   for (const auto& [layer, message] : cases) {
     put("sound/s.toml", "[sound.s]\nlayers = [\n{ " + layer + " }]");

@@ -37,6 +37,16 @@ damaged "main.ttf: cannot be read as a font" fonts/main.ttf
 damaged "text/en-US/app.toml:1:" text/en-US/app.toml
 damaged "sound/index.tsv:1:" sound/index.tsv
 
-# Pictures are read once there is a window.
+# missing REASON FILE: the game without this baked file is refused for that reason.
+missing() {
+  rm -rf "$scratch/data"
+  cp -r "$bin/data" "$scratch/"
+  rm "$scratch/data/$2"
+  refused "$1" "$scratch/rivetmaw" --data-dir "$scratch/save"
+}
+missing "config/trucks/Car_Player_0.toml" config/trucks/Car_Player_0.toml
+damaged "config/PriceConfigSettings.toml:1:" config/PriceConfigSettings.toml
+damaged "art/ui_0.page: a baked picture is damaged" art/ui_0.page
+
 start_display
 damaged ".page: a baked picture is damaged" $(cd "$bin/data" && echo art/*.page)

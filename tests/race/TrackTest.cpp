@@ -38,7 +38,7 @@ TEST_F(TrackTest, SectionsFollowOnAndPropsStandOnTheirGround) {
 TEST_F(TrackTest, MistakesAreReportedWithTheirLine) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"{ hils = 20 }", "needs a kind"},
-      {"{ flat = 20, height = 2 }", "no 'height'"},
+      {"{ flat = 20, height = 2 }", "height: no such parameter of a flat section"},
       {"{ flat = -5 }", "at least"},
       {"{ ramp = 20 }", "height"},
       {"{ gap = 12, depth = 9 }", "climb out"},

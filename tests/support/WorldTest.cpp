@@ -1,5 +1,7 @@
 #include "support/WorldTest.h"
 
+#include "engine/core/Catalogue.h"
+
 namespace rivet {
 
 using namespace std::chrono;
@@ -13,6 +15,7 @@ WorldTest::WorldTest() : wallTime(local_days(2026y / March / 2) + 12h) {
 }
 
 WorldTest::~WorldTest() {
+  EXPECT_THAT(registrationFaults(), testing::IsEmpty()) << "templates or scenes are missing";
   world_.reset();
   EXPECT_EQ(errors_, "") << "errors were logged";
 }

@@ -1,6 +1,7 @@
 #include "bake/Table.h"
 
 #include "bake/Files.h"
+#include "engine/core/NearestName.h"
 
 #include <fmt/core.h>
 
@@ -26,7 +27,7 @@ Location Table::where(std::string_view key) const {
 void Table::allow(std::initializer_list<std::string_view> allowed) const {
   for (const auto& key : keys())
     if (std::ranges::find(allowed, key) == allowed.end())
-      throw Error(where(key), fmt::format("unknown key '{}'", key));
+      throw Error(where(key), fmt::format("{}: {}", key, noSuch("key", key, {allowed.begin(), allowed.end()})));
 }
 
 std::vector<std::string> Table::keys() const {

@@ -1,6 +1,7 @@
 #include "playtest/Session.h"
 
 #include "app/Game.h"
+#include "engine/core/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/net/Web.h"
@@ -55,6 +56,7 @@ Session::~Session() {
 void Session::start(const std::string& scene) {
   if (std::exchange(started_, true))
     throw Failure("the game is running already");
+  requireCompleteCatalogue();
   startGame(scene);
   frame();
 }

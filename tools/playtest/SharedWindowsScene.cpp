@@ -14,7 +14,7 @@ void buildSharedWindows(Object& scene) {
   Object& screen = canvas(scene, "sharedWindows");
   backdrop(screen);
   Object& openers = row(screen, "openers", bottomBand(24, 88));
-  auto* quit = spawn("pane_quit", &screen)->get<NewQuitController>();
+  auto* quit = spawnRequired("pane_quit", &screen).get<NewQuitController>();
   iconButton(openers, "openQuit", sized({88, 88}), Tone::Steel, "icon_exit").action = [quit] { quit->Show(); };
   iconButton(openers, "openNoVideo", sized({88, 88}), Tone::Steel, "icon_video").action = [] {
     NoVideoAvailable::Show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Catalogue.h"
 #include "engine/core/DataNode.h"
 #include "engine/core/World.h"
 
@@ -14,11 +15,29 @@ std::optional<DataNode> loadSettingsAsset(std::string_view name);
 ///
 ///     static constexpr std::string_view kAssetName;
 ///     void read(const DataNode& file);
+///
+/// An entry of the file that `read` did not ask for is a misspelt setting, and throws ContentError.
+template <class T> T& settingsAsset();
+
+/// Reads a settings file into `settings`, as `settingsAsset` does.
+template <class T> void readSettings(T& settings, const DataNode& file) {
+  settings.read(file);
+  file.requireAllRead("setting");
+}
+
+/// Every kind of settings asset is read at the game's start and by `playtest check`, whoever uses it.
+template <class T>
+inline const bool kSettingsAssetChecked = (registerContentCheck(
+                                               std::string("settings ").append(T::kAssetName),
+                                               [] { settingsAsset<T>(); }, true),
+                                           true);
+
 template <class T> T& settingsAsset() {
+  static_cast<void>(kSettingsAssetChecked<T>);
   struct Loaded {
     Loaded() {
       if (const auto file = loadSettingsAsset(T::kAssetName))
-        settings.read(*file);
+        readSettings(settings, *file);
     }
     T settings;
   };

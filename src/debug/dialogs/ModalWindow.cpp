@@ -32,13 +32,13 @@ int ModalWindow::Show(const std::string& question, const std::vector<ButtonInfo>
   const Action close = [this, id] { Show(id, false); };
   DialogObject& dialog = dialogMap[id];
   dialog.BackgroundClickActionList = {close};
-  dialog.Object = spawn(QuestionDialogPrefab, panel);
+  dialog.Object = &spawnRequired(QuestionDialogPrefab, panel);
   dialog.Object->name = "QuestionDialog";
   dialog.Object->setActive(false);
   dialog.Object->child("QuestionText")->get<ui::Label>()->setText(question);
 
   for (const ButtonInfo& info : buttons) {
-    auto& button = *spawn(ButtonPrefab, dialog.Object->child("ButtonPanel"))->findInChildren<ui::Button>();
+    auto& button = *spawnRequired(ButtonPrefab, dialog.Object->child("ButtonPanel")).findInChildren<ui::Button>();
     setCaption(button, info.Name);
     button.action = info.OnClickEvent;
     button.onClick.add(this, close);

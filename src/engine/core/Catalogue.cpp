@@ -14,6 +14,7 @@ struct Catalogue {
   Builders scenes;
   Builders templates;
   std::vector<ContentCheck> checks;
+  std::vector<std::string> faults;
 };
 
 Catalogue& catalogue() {
@@ -26,7 +27,7 @@ const Catalogue& completeCatalogue() {
     try {
       registerAll();
     } catch (const std::exception& error) {
-      logError("{}", error.what());
+      catalogue().faults.emplace_back(error.what());
     }
   }
   return catalogue();
@@ -61,14 +62,27 @@ void registerTemplate(std::string name, Builder builder) {
   insert(catalogue().templates, std::move(name), std::move(builder));
 }
 
-void registerContentCheck(std::string name, Action run) {
-  catalogue().checks.push_back({std::move(name), std::move(run)});
+void registerContentCheck(std::string name, Action run, bool atStart) {
+  catalogue().checks.push_back({std::move(name), std::move(run), atStart});
 }
 
 const Builder* findScene(std::string_view name) { return find(completeCatalogue().scenes, name); }
 const Builder* findTemplate(std::string_view name) { return find(completeCatalogue().templates, name); }
+std::string readTemplate(const DataNode& node) {
+  std::string name = node.as<std::string>();
+  if (!findTemplate(name))
+    node.failHere(fmt::format("no template '{}'", name));
+  return name;
+}
+
 std::vector<std::string> sceneNames() { return namesOf(completeCatalogue().scenes); }
 std::vector<std::string> templateNames() { return namesOf(completeCatalogue().templates); }
 const std::vector<ContentCheck>& contentChecks() { return completeCatalogue().checks; }
+const std::vector<std::string>& registrationFaults() { return completeCatalogue().faults; }
+
+void requireCompleteCatalogue() {
+  if (const auto& faults = registrationFaults(); !faults.empty())
+    throw ContentError(faults.front());
+}
 
 } // namespace rivet

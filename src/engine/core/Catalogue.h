@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DataNode.h"
 #include "engine/core/Object.h"
 
 namespace rivet {
@@ -21,6 +22,9 @@ void registerTemplate(std::string name, Builder builder);
 const Builder* findScene(std::string_view name);
 const Builder* findTemplate(std::string_view name);
 
+/// The template that a content file names there; an unknown one throws with its file and line.
+std::string readTemplate(const DataNode& node);
+
 std::vector<std::string> sceneNames();
 std::vector<std::string> templateNames();
 
@@ -28,9 +32,17 @@ std::vector<std::string> templateNames();
 struct ContentCheck {
   std::string name;
   Action run;
+  /// Quick enough to run at the game's start, which refuses what it throws.
+  bool atStart = false;
 };
 
-void registerContentCheck(std::string name, Action run);
+void registerContentCheck(std::string name, Action run, bool atStart = false);
 const std::vector<ContentCheck>& contentChecks();
+
+/// What stopped a registration, such as a truck file that cannot be read. What it would have registered is
+/// missing, so the game refuses to start and every test and check fails.
+const std::vector<std::string>& registrationFaults();
+/// Throws ContentError with the first of them.
+void requireCompleteCatalogue();
 
 } // namespace rivet

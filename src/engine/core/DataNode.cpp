@@ -1,8 +1,11 @@
 #include "engine/core/DataNode.h"
 
+#include "engine/core/NearestName.h"
+
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -53,20 +56,31 @@ DataNode DataNode::parse(std::string_view text, std::string fileName) {
 const DataNode* DataNode::find(std::string_view key) const {
   if (!isTable())
     fail("expected a table");
+  if (std::ranges::find(asked_, key) == asked_.end())
+    asked_.emplace_back(key);
   const auto entry = std::ranges::find(items_, key, &DataNode::key_);
-  return entry == items_.end() ? nullptr : &*entry;
+  if (entry == items_.end())
+    return nullptr;
+  entry->read_ = true;
+  return &*entry;
 }
 
 const DataNode& DataNode::operator[](std::string_view key) const {
   const DataNode* entry = find(key);
-  if (!entry)
-    fail(fmt::format("\"{}\" is missing", key));
-  return *entry;
+  if (entry)
+    return *entry;
+  // A required key that is missing is most often misspelt, and the slip is the line to show.
+  for (const DataNode& other : items_)
+    if (!other.read_ && nearestName(other.key_, {std::string(key)}) == key)
+      other.fail(fmt::format("no such key; did you mean {}?", key));
+  fail(fmt::format("\"{}\" is missing", key));
 }
 
 const std::vector<DataNode>& DataNode::items() const {
   if (!isList() && !isTable())
     fail("expected a list or a table");
+  for (const DataNode& item : items_)
+    item.read_ = true;
   return items_;
 }
 
@@ -120,13 +134,27 @@ template <> Color DataNode::as() const {
 }
 
 void DataNode::allowOnly(std::initializer_list<std::string_view> keys) const {
-  for (const DataNode& entry : items())
+  if (!isTable())
+    fail("expected a table");
+  for (const DataNode& entry : items_)
     if (std::ranges::find(keys, entry.key_) == keys.end())
-      entry.fail("unknown key");
+      entry.fail(noSuch("key", entry.key_, std::vector<std::string>(keys.begin(), keys.end())));
 }
 
-void DataNode::fail(std::string_view reason) const {
-  throw ContentError(fmt::format("{}:{}: {}{}{}", file_ ? *file_ : "", line_, key_, key_.empty() ? "" : ": ", reason));
+void DataNode::requireAllRead(std::string_view noun) const {
+  for (const DataNode& entry : items_) {
+    if (isTable() && !entry.read_)
+      entry.fail(noSuch(noun, entry.key_, asked_));
+    entry.requireAllRead(noun);
+  }
 }
+
+std::string DataNode::where() const { return fmt::format("{}:{}", file_ ? *file_ : "", line_); }
+
+void DataNode::fail(std::string_view reason) const {
+  throw ContentError(fmt::format("{}: {}{}{}", where(), key_, key_.empty() ? "" : ": ", reason));
+}
+
+void DataNode::failHere(std::string_view reason) const { throw ContentError(fmt::format("{}: {}", where(), reason)); }
 
 } // namespace rivet

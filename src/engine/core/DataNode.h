@@ -11,6 +11,9 @@
 namespace rivet {
 
 /// A value of a TOML document that knows its file and line. Whatever does not fit throws ContentError.
+///
+/// A table remembers which keys its reader asked for, so that once a file is read `requireAllRead` can refuse
+/// every entry that nothing looked at: a misspelt key is an error, never a setting silently left at its default.
 class DataNode {
 public:
   /// From baked content, such as "config/map.toml".
@@ -50,7 +53,16 @@ public:
 
   /// Catches misspelt keys.
   void allowOnly(std::initializer_list<std::string_view> keys) const;
+  /// Throws for the first entry, at any depth, that no reader asked for, naming the nearest key that was asked
+  /// for: "f.toml:12: eachStrat: no such setting; did you mean eachStart?". `noun` is what a key is called there.
+  void requireAllRead(std::string_view noun = "key") const;
+
+  /// "file:line".
+  std::string where() const;
+  /// "file:line: key: reason".
   [[noreturn]] void fail(std::string_view reason) const;
+  /// "file:line: reason", for a value that names something which does not exist.
+  [[noreturn]] void failHere(std::string_view reason) const;
 
 private:
   friend struct TomlReader;
@@ -62,6 +74,9 @@ private:
   std::string key_;
   std::variant<Table, List, bool, double, std::string> value_{Table{}};
   std::vector<DataNode> items_;
+  /// What readers have done with it; reading does not change the value.
+  mutable bool read_ = false;
+  mutable std::vector<std::string> asked_;
 };
 
 template <> bool DataNode::as() const;

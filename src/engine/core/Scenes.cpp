@@ -130,6 +130,12 @@ Object* spawn(std::string_view templateName, Object* parent, Builder adjust) {
   return &(parent ? *parent : scenes().main()).addChild(std::string(templateName), std::move(buildAndAdjust));
 }
 
+Object& spawnRequired(std::string_view templateName, Object* parent, Builder adjust) {
+  if (!findTemplate(templateName))
+    throw ContentError(fmt::format("there is no template \"{}\"", templateName));
+  return *spawn(templateName, parent, std::move(adjust));
+}
+
 Object* spawnAt(std::string_view templateName, Vec2 position, float angle, Object* parent) {
   return spawn(templateName, parent, [position, angle](Object& object) {
     object.setPosition(position);

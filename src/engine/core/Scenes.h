@@ -65,6 +65,9 @@ Scenes& scenes();
 Object* spawn(std::string_view templateName, Object* parent = nullptr, Builder adjust = {});
 /// The same, already at its place in the world when its hooks run.
 Object* spawnAt(std::string_view templateName, Vec2 position, float angle = 0, Object* parent = nullptr);
+/// For a template that the caller goes on to use: an unknown name throws ContentError, which ends the calling
+/// hook rather than leaving it a null object.
+Object& spawnRequired(std::string_view templateName, Object* parent = nullptr, Builder adjust = {});
 
 /// A new lasting object that carries a `T`.
 template <class T> T& addLasting(std::string name) { return scenes().lasting().addChild(std::move(name)).add<T>(); }

@@ -6,6 +6,10 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/TimeHold.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace rivet {
@@ -19,7 +23,22 @@ template <class Work> void logFailureOf(const Work& work) {
   }
 }
 
+struct FrameStep {
+  Phase phase;
+  System system;
+};
+
+/// The frame, in order. The phases run at their points of `World::frame`, and in each its systems run as listed.
+constexpr FrameStep kFrame[] = {
+    {Phase::Input, System::Input},        {Phase::Input, System::Network},   {Phase::Input, System::Reminders},
+    {Phase::Pointer, System::Pointer},    {Phase::Physics, System::Physics}, {Phase::Present, System::DebugPages},
+    {Phase::Present, System::Visibility}, {Phase::Present, System::Glyphs},  {Phase::Present, System::Drawing},
+};
+static_assert(std::size(kFrame) == kSystemCount);
+
 } // namespace
+
+Phase phaseOf(System system) { return std::ranges::find(kFrame, system, &FrameStep::system)->phase; }
 
 World* World::current_ = nullptr;
 
@@ -33,6 +52,7 @@ World::World(WorldOptions worldOptions)
 
 World::~World() {
   scenes_->destroyEverything();
+  closing_ = true;
   while (!services_.empty()) {
     const auto last = std::move(services_.back());
     services_.pop_back();
@@ -56,7 +76,6 @@ void World::frame(const Action& draw) {
   }
   hooks_->update();
   scheduler_->resumeAfterUpdate();
-  run(Phase::Animate);
   hooks_->lateUpdate();
   run(Phase::Present);
   if (draw)
@@ -66,7 +85,11 @@ void World::frame(const Action& draw) {
   logFailureOf([this] { scenes_->carryOutLoads(); });
 }
 
-void World::run(Phase which) { logFailureOf(phase(which)); }
+void World::run(Phase which) {
+  for (const FrameStep& step : kFrame)
+    if (step.phase == which)
+      logFailureOf(system(step.system));
+}
 
 void World::quit() {
   if (!std::exchange(hasQuit_, true))
@@ -76,6 +99,12 @@ void World::quit() {
 std::size_t World::newServiceIndex() {
   static std::size_t count = 0;
   return count++;
+}
+
+void World::reportLateService(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                         std::free);
+  logError("{} was first asked for while the world was closing", name ? name.get() : type.name());
 }
 
 void World::addService(std::size_t index, std::shared_ptr<void> service) {

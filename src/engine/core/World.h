@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace rivet {
@@ -28,14 +29,31 @@ struct WorldOptions {
   bool interactive = false;
 };
 
-/// The points of a frame at which the engine's own parts work, in order.
+/// The points of a frame at which the engine's own systems work, in order.
 enum class Phase {
   Input,   ///< Input is taken in; network replies arrive.
   Pointer, ///< The interface answers the input.
   Physics, ///< After the step hooks. Left out while the time scale is 0.
-  Animate, ///< After the updates and routines.
   Present, ///< After the late updates, whether or not a picture is drawn.
 };
+
+/// The engine's systems that work once a frame. `kFrame` in World.cpp gives each its phase and its place there,
+/// whichever of them was made first.
+enum class System {
+  Input,      ///< Touches and keys of this frame.
+  Network,    ///< Replies that have arrived.
+  Reminders,  ///< The platform's notices that have fallen due.
+  Pointer,    ///< The interface's answer to the touches.
+  Physics,    ///< The solver, then contact and trigger notices.
+  DebugPages, ///< The immediate-mode pages end their frame.
+  Visibility, ///< Renderers that came into view or left it.
+  Glyphs,     ///< The glyph cache lets go of what it no longer needs.
+  Drawing,    ///< A display that draws every frame of its own accord, such as a tool's timing window.
+};
+inline constexpr std::size_t kSystemCount = std::size_t(System::Drawing) + 1;
+
+/// The phase that a system works in.
+Phase phaseOf(System system);
 
 /// One run of the game. There is one at a time, and nothing that changes may outlive it: see `service`.
 class World {
@@ -61,7 +79,8 @@ public:
 
   /// Runs one frame. `draw`, if given, is called at the drawing point and must change nothing.
   void frame(const Action& draw = {});
-  Event<>& phase(Phase phase) { return phases_[std::size_t(phase)]; }
+  /// What a system does each frame. Subscribers of one system run in the order they subscribed.
+  Event<>& system(System system) { return systems_[std::size_t(system)]; }
 
   /// Asks whoever runs the frames to stop and call `quit`.
   void requestQuit() { quitRequested_ = true; }
@@ -70,10 +89,17 @@ public:
 
   /// See the free function.
   template <class T> T& service() {
-    static const std::size_t index = newServiceIndex();
-    if (index >= serviceByIndex_.size() || !serviceByIndex_[index])
-      addService(index, std::shared_ptr<T>(new T()));
-    return *static_cast<T*>(serviceByIndex_[index]);
+    if (T* made = findService<T>())
+      return *made;
+    if (closing_)
+      reportLateService(typeid(T));
+    addService(serviceIndex<T>(), std::shared_ptr<T>(new T()));
+    return *findService<T>();
+  }
+  /// The one `T` of this run if it has been made, else null. For code that has nothing to do without one.
+  template <class T> T* findService() const {
+    const std::size_t index = serviceIndex<T>();
+    return index < serviceByIndex_.size() ? static_cast<T*>(serviceByIndex_[index]) : nullptr;
   }
 
   // For the core's own use.
@@ -84,11 +110,17 @@ public:
 private:
   friend World& world();
   static std::size_t newServiceIndex();
+  template <class T> static std::size_t serviceIndex() {
+    static const std::size_t index = newServiceIndex();
+    return index;
+  }
   void addService(std::size_t index, std::shared_ptr<void> service);
+  /// A service first asked for while the others are being destroyed would outlive what it needs.
+  static void reportLateService(const std::type_info& type);
   void run(Phase phase);
 
   static World* current_;
-  Event<> phases_[std::size_t(Phase::Present) + 1];
+  Event<> systems_[kSystemCount];
   std::unique_ptr<HookLists> hooks_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<Scenes> scenes_;
@@ -96,13 +128,17 @@ private:
   std::vector<std::shared_ptr<void>> services_;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
+  /// Once the objects are gone, while the services are destroyed.
+  bool closing_ = false;
 };
 
 inline World& world() { return *World::current_; }
 
 /// The one `T` of this run, made on first use and destroyed after all objects, the last made first.
-/// This is where everything goes that would otherwise be a static variable.
+/// This is where everything goes that would otherwise be a static variable. A service first asked for from
+/// another's destructor is a fault, which is logged: use `findService` there.
 template <class T> T& service() { return world().service<T>(); }
+template <class T> T* findService() { return world().findService<T>(); }
 
 /// The slot for the current `T` of a kind that has one at a time. It empties when that one is destroyed.
 template <class T> Handle<T>& current() { return service<Handle<T>>(); }

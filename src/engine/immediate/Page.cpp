@@ -68,7 +68,7 @@ Page::Page() : context_(ImGui::CreateContext()) {
   applyTheme(ImGui::GetStyle());
   loadFonts();
   standIns_ = scenes().lasting().addChild("_page").add<ui::Canvas>(kOrder).object();
-  world().phase(Phase::Present).add(this, &Page::close);
+  world().system(System::DebugPages).add(this, &Page::close);
   addOverlay(this, kOrder, [this](Batcher& batcher) {
     if (!indices_.empty())
       batcher.triangles(&*glyphs_, vertices_, indices_);

@@ -6,7 +6,7 @@
 
 namespace rivet {
 
-Input::Input() { world().phase(Phase::Input).add(this, &Input::beginFrame); }
+Input::Input() { world().system(System::Input).add(this, &Input::beginFrame); }
 
 bool Input::takePress(Key key) {
   if (!pressed(key))

@@ -12,7 +12,7 @@ namespace {
 /// Moves all transfers on once a frame.
 class Network : public Tracked {
 public:
-  Network() { world().phase(Phase::Input).add(this, &Network::poll); }
+  Network() { world().system(System::Network).add(this, &Network::poll); }
 
   void send(const Tracked& owner, WebRequest request, std::function<void(const WebReply&)> onReply) {
     Job& job = jobs_.emplace_back(Job{owner, std::move(onReply)});

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include "engine/core/Object.h"
+#include "engine/physics/Checks.h"
 #include "engine/physics/Simulation.h"
 
 namespace rivet {
@@ -52,6 +53,7 @@ void PhysicsBody::setKind(BodyKind kind) {
 }
 
 void PhysicsBody::setMass(float mass) {
+  requireFinite(object(), "mass", mass);
   mass_ = std::max(mass, kSmallestMass);
   applyMass();
 }
@@ -95,6 +97,7 @@ Vec2 PhysicsBody::velocity() const {
 }
 
 void PhysicsBody::setVelocity(Vec2 velocity) {
+  requireFinite(object(), "velocity", velocity);
   if (native_->body)
     native_->body->SetLinearVelocity(toNative(velocity));
   else
@@ -104,6 +107,7 @@ void PhysicsBody::setVelocity(Vec2 velocity) {
 float PhysicsBody::spin() const { return native_->body ? toDegrees(native_->body->GetAngularVelocity()) : startSpin_; }
 
 void PhysicsBody::setSpin(float degreesPerSecond) {
+  requireFinite(object(), "spin", degreesPerSecond);
   if (frozenAngle_)
     return;
   if (native_->body)
@@ -113,16 +117,19 @@ void PhysicsBody::setSpin(float degreesPerSecond) {
 }
 
 void PhysicsBody::addForce(Vec2 force) {
+  requireFinite(object(), "force", force);
   if (native_->body)
     native_->body->ApplyForceToCenter(toNative(force), true);
 }
 
 void PhysicsBody::addTorque(float torque) {
+  requireFinite(object(), "torque", torque);
   if (native_->body)
     native_->body->ApplyTorque(torque, true);
 }
 
 void PhysicsBody::addImpulse(Vec2 impulse) {
+  requireFinite(object(), "impulse", impulse);
   if (native_->body)
     native_->body->ApplyLinearImpulseToCenter(toNative(impulse), true);
 }
@@ -167,6 +174,8 @@ void PhysicsBody::onDestroy() {
 void PhysicsBody::onMoved() {
   if (!native_->body)
     return;
+  requireFinite(object(), "position", object().position());
+  requireFinite(object(), "angle", object().angle());
   placeAndWake(*native_->body, object().position(), object().angle());
   applyFreeze();
 }

@@ -40,7 +40,7 @@ Simulation::Simulation() {
   world_.SetAutoClearForces(false);
   world_.SetContactListener(&touches_);
   world_.SetContactFilter(this);
-  world().phase(Phase::Physics).add(this, &Simulation::step);
+  world().system(System::Physics).add(this, &Simulation::step);
 }
 
 b2Body* Simulation::createBodyAt(const Object& object) {

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/core/Content.h"
+#include "engine/core/DataNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
@@ -93,13 +94,25 @@ public:
   const Texture& use(int number) {
     std::unique_ptr<Texture>& page = pages_[number];
     if (!page)
-      page = load(spriteIndex().pages[number]);
+      page = load(number);
     return *page;
   }
 
 private:
-  static std::unique_ptr<Texture> load(const std::string& name) {
-    auto texture = std::make_unique<Texture>("art/" + name);
+  /// A page damaged since the start is reported once a run, and its sprites draw nothing, rather than failing
+  /// every picture from then on.
+  std::unique_ptr<Texture> load(int number) {
+    const std::string& name = spriteIndex().pages[number];
+    std::unique_ptr<Texture> texture;
+    try {
+      if (!damaged_.contains(number))
+        texture = std::make_unique<Texture>("art/" + name);
+    } catch (const std::runtime_error& damage) {
+      damaged_.insert(number);
+      logError("{}", damage.what());
+    }
+    if (!texture)
+      return std::make_unique<Texture>(Bitmap(IVec2{1, 1}));
     if (const Sprite* white = findSprite("white@" + name))
       texture->whiteSpot = white->source.centre() / Vec2(texture->size());
     return texture;
@@ -108,6 +121,7 @@ private:
   void dropAll() { std::fill(pages_.begin(), pages_.end(), nullptr); }
 
   std::vector<std::unique_ptr<Texture>> pages_;
+  std::set<int> damaged_;
 };
 
 struct MissingSprites {
@@ -115,6 +129,11 @@ struct MissingSprites {
 };
 
 } // namespace
+
+void requireAtlasPages() {
+  for (const std::string& page : spriteIndex().pages)
+    Texture("art/" + page);
+}
 
 const Texture& Sprite::texture() const { return service<AtlasPages>().use(page); }
 
@@ -126,6 +145,17 @@ Rect Sprite::uv() const {
 const Sprite* findSprite(std::string_view name) {
   const auto found = spriteIndex().sprites.find(name);
   return found == spriteIndex().sprites.end() ? nullptr : &found->second;
+}
+
+std::string readSprite(const DataNode& node) {
+  std::string name = node.as<std::string>();
+  requireSprite(node, name);
+  return name;
+}
+
+void requireSprite(const DataNode& node, std::string_view name) {
+  if (!findSprite(name))
+    node.failHere(fmt::format("no sprite '{}'", name));
 }
 
 const Sprite* spriteNamed(std::string_view name) {

@@ -8,6 +8,7 @@
 
 namespace rivet {
 
+class DataNode;
 class Texture;
 
 /// A baked picture in an atlas. Sprites never change and last as long as the process, so pointers may be kept.
@@ -51,9 +52,16 @@ private:
   }
 };
 
+/// Throws for the first atlas page that cannot be read or is damaged, naming it.
+void requireAtlasPages();
+
 /// Null for an unknown name, without complaint.
 const Sprite* findSprite(std::string_view name);
 /// Null for the empty name, and for an unknown one, which is logged as an error once a run.
 const Sprite* spriteNamed(std::string_view name);
+/// The sprite that a content file names there: "1.toml:40: no sprite 'w1_finsh'" throws while file and line are known.
+std::string readSprite(const DataNode& node);
+/// The same, for a name that the reader makes of the text first.
+void requireSprite(const DataNode& node, std::string_view name);
 
 } // namespace rivet

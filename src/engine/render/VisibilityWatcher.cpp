@@ -8,11 +8,11 @@ namespace rivet {
 
 void VisibilityWatcher::onEnable() {
   renderer_ = object().findInChildren<Renderer>(Search::All);
-  world().phase(Phase::Present).add(this, [this] { set(renderer_ && renderer_->visible()); });
+  world().system(System::Visibility).add(this, [this] { set(renderer_ && renderer_->visible()); });
 }
 
 void VisibilityWatcher::onDisable() {
-  world().phase(Phase::Present).remove(this);
+  world().system(System::Visibility).remove(this);
   set(false);
 }
 

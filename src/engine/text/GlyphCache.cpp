@@ -18,7 +18,7 @@ constexpr Pixel kClearWhite{255, 255, 255, 0};
 
 } // namespace
 
-GlyphCache::GlyphCache() { world().phase(Phase::Present).add(this, &GlyphCache::forgetIfLarge); }
+GlyphCache::GlyphCache() { world().system(System::Glyphs).add(this, &GlyphCache::forgetIfLarge); }
 
 const GlyphCache::Glyph& GlyphCache::find(char32_t character, int size, float outline) {
   const auto steps = std::uint64_t(std::lround(outline * kOutlineSteps));

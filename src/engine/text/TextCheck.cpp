@@ -3,6 +3,7 @@
 #include "engine/core/Catalogue.h"
 #include "engine/core/DataNode.h"
 #include "engine/core/Log.h"
+#include "engine/core/NearestName.h"
 #include "engine/core/World.h"
 #include "engine/text/CountedText.h"
 #include "engine/text/Font.h"
@@ -53,6 +54,9 @@ std::vector<std::string> textProblems(std::string_view root, std::string_view la
     problems.push_back(fmt::format("\"{}\" {}", key, problem));
   };
   const TextTable english = Translations(std::string(root)).table();
+  std::vector<std::string> englishKeys;
+  for (const auto& [key, text] : english)
+    englishKeys.push_back(key);
   const std::string folder = fmt::format("{}/{}", root, language);
   std::set<std::string> seen;
   for (const std::string& name : listContent(folder, ".toml")) {
@@ -62,7 +66,8 @@ std::vector<std::string> textProblems(std::string_view root, std::string_view la
       if (!seen.emplace(entry.key()).second)
         report(entry.key(), "is given twice");
       else if (source == english.end())
-        report(entry.key(), "is not an English key");
+        problems.push_back(
+            fmt::format("{}: {}: {}", entry.where(), entry.key(), noSuch("English key", entry.key(), englishKeys)));
       else if (const auto problem = problemOf(entry.as<std::string>(), source->second, language); !problem.empty())
         report(entry.key(), problem);
     }

@@ -79,6 +79,13 @@ void Translations::reportMissing(std::string_view key) {
 
 Translations& translations() { return service<Translations>(); }
 
+std::string readTextKey(const DataNode& node) {
+  std::string key = node.as<std::string>();
+  if (!translations().table().contains(key))
+    node.failHere(fmt::format("no text '{}'", key));
+  return key;
+}
+
 std::string translate(std::string_view key) {
   const std::string* text = translations().find(key);
   return text ? *text : std::string(key);

@@ -57,6 +57,10 @@ private:
 
 Translations& translations();
 
+class DataNode;
+/// The text key that a content file names there; one without a text throws with its file and line.
+std::string readTextKey(const DataNode& node);
+
 /// The text of `key` in the current language, or the key itself when it is unknown.
 std::string translate(std::string_view key);
 

@@ -57,7 +57,7 @@ void pressKey(Key key) {
 
 } // namespace
 
-InputRouter::InputRouter() { world().phase(Phase::Pointer).add(this, &InputRouter::update); }
+InputRouter::InputRouter() { world().system(System::Pointer).add(this, &InputRouter::update); }
 
 void InputRouter::update() {
   for (const Touch& touch : input().touches()) {

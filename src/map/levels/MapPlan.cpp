@@ -27,6 +27,7 @@ MapPlan MapPlan::load() {
   for (int location = 1; location <= kLocationCount; ++location)
     if (std::ranges::count(plan.lands, location, &Land::location) != 1)
       file["location"].fail("each location must be on the map once");
+  file.requireAllRead();
   return plan;
 }
 

@@ -18,7 +18,7 @@ public:
     // The helper has shown these already.
     takeDue(pending_, world().now());
     save();
-    world().phase(Phase::Input).add(this, &DesktopReminders::showDue);
+    world().system(System::Reminders).add(this, &DesktopReminders::showDue);
     world().quitting.add(this, &DesktopReminders::handOver);
   }
 

@@ -93,7 +93,7 @@ void ParallaxSystem::addDecoration() {
   if (!findTemplate(name))
     return;
   for (int copy = 0; copy < 2; ++copy) {
-    Object& decor = *spawn(name, &object());
+    Object& decor = spawnRequired(name, &object());
     const Rect bounds = boundsOfTree(decor);
     LocationComponent.push_back({decor, decor.pose().toLocal(bounds.max).x, decor.pose().toLocal(bounds.min).x});
   }

@@ -20,7 +20,7 @@ Pool& Pool::instance() {
   Handle<Pool>& _instance = current<Pool>();
   if (!_instance) {
     Pool* placed = findComponent<Pool>();
-    _instance = placed ? placed : spawn("Pool")->get<Pool>();
+    _instance = placed ? placed : spawnRequired("Pool").get<Pool>();
     _instance->LoadPool();
   }
   return *_instance;

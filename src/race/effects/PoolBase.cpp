@@ -24,7 +24,7 @@ Object* PoolBase::LoadObject(std::string_view name, Object& parent) {
     logError("Error loading {}", name);
     return nullptr;
   }
-  return enlist(*spawn(name, &parent, [](Object& copy) { copy.setActive(false); }));
+  return enlist(spawnRequired(name, &parent, [](Object& copy) { copy.setActive(false); }));
 }
 
 Object* PoolBase::LoadObject(const Object* model, Object& parent) {

@@ -23,7 +23,7 @@ void BoostsPool::AddBoost(BoostKind Type, float cost, bool StartActive, Vec2 sta
 void BoostsPool::Create(BoostKind Type, float cost, bool StartActive, Vec2 startpos) {
   if (templateName(Type).empty())
     return;
-  Object& pickup = *spawn(templateName(Type));
+  Object& pickup = spawnRequired(templateName(Type));
   service<BoostsPool>().BoostDict[Type].push_back(pickup);
   CurrectBoost(pickup, cost, StartActive, startpos);
 }

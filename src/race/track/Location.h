@@ -8,6 +8,8 @@
 
 namespace rivet {
 
+class DataNode;
+
 /// What the tracks of one location are made of: config/locations/N.toml.
 struct Location {
   /// A picture that hangs in the sky. Its place is a share of the view, from the lower left.
@@ -49,8 +51,9 @@ struct Location {
   Color waterDeep;
   Color dust;
 
-  /// Throws ContentError.
+  /// Throws ContentError, also for a key that it does not know and for a sprite or prop that does not exist.
   static Location load(int number);
+  static Location read(const DataNode& file, int number);
 
   /// One of its own sprites: "w3_block" for "block".
   std::string sprite(std::string_view name) const;

@@ -1,6 +1,8 @@
 #include "race/track/Track.h"
 
+#include "engine/core/NearestName.h"
 #include "race/track/GroundPen.h"
+#include "race/track/Props.h"
 
 #include <fmt/core.h>
 
@@ -129,10 +131,11 @@ Track::Hollow drawSection(GroundPen& pen, const DataNode& entry) {
   const Kind* kind = std::ranges::find_if(kKinds, [&](const Kind& one) { return entry.find(one.key) != nullptr; });
   if (kind == std::end(kKinds))
     entry.fail("a section needs a kind, such as flat = 20");
+  std::vector<std::string> known{std::string(kind->key), "put", "coins"};
+  known.insert(known.end(), kind->parameters.begin(), kind->parameters.end());
   for (const DataNode& item : entry.items())
-    if (const std::string& key = item.key();
-        key != kind->key && key != "put" && key != "coins" && !std::ranges::count(kind->parameters, key))
-      item.fail(fmt::format("a {} section has no '{}'", kind->key, key));
+    if (std::ranges::find(known, item.key()) == known.end())
+      item.fail(noSuch(fmt::format("parameter of a {} section", kind->key), item.key(), known));
 
   const Shape shape{entry, entry.get<float>(kind->key)};
   const float shortest = kind->hollow == Track::Hollow::None ? shape.count() : 4 * kCliff;
@@ -155,6 +158,9 @@ Track Track::read(const DataNode& file) {
   for (const DataNode& entry : file["section"].items()) {
     const Vec2 from = pen.position();
     const Hollow hollow = drawSection(pen, entry);
+    for (const DataNode& kind : entry.items("put"))
+      if (!findProp(kind.key()))
+        kind.failHere(fmt::format("no prop '{}'", kind.key()));
     sections.push_back({entry, hollow, from, pen.position(), entry.get("depth", 0.0f)});
     if (pen.highest() > kHighestGround)
       entry.fail(fmt::format("the ground must stay below {:g}", kHighestGround));

@@ -48,7 +48,7 @@ bool takeInterstitialTurn() {
 CanvasWindows& CanvasWindows::instance() {
   Handle<CanvasWindows>& _instance = current<CanvasWindows>();
   if (!_instance)
-    _instance = spawn("CanvasWindow")->get<CanvasWindows>();
+    _instance = spawnRequired("CanvasWindow").get<CanvasWindows>();
   return *_instance;
 }
 
@@ -187,7 +187,7 @@ void CanvasWindows::AddBoosterInSeconds(bool a) {
 
 MapUIView& CanvasWindows::counters() {
   if (!_mapUI)
-    _mapUI = spawn("pane_topFunctional", &object())->get<MapUIView>();
+    _mapUI = spawnRequired("pane_topFunctional", &object()).get<MapUIView>();
   return *_mapUI;
 }
 

@@ -25,7 +25,12 @@ Pool::Scraps flameOf(int location, bool boss) {
 } // namespace
 
 OpponentTuning OpponentTuning::load(std::string_view templateName) {
-  const DataNode file = DataNode::load("config/opponents.toml");
+  const DataNode file = DataNode::load(kFile);
+  return read(file, templateName);
+}
+
+OpponentTuning OpponentTuning::read(const DataNode& file, std::string_view templateName) {
+  file.allowOnly({"location", "kind"});
   const std::string_view number = templateName.substr(templateName.size() - 3, 1);
   const DataNode& place = file["location"][number];
   const DataNode& kind = file["kind"][templateName.substr(templateName.size() - 1)];

@@ -4,6 +4,8 @@
 
 namespace rivet {
 
+class DataNode;
+
 class Car2DAIController;
 
 /// An opponent's figures, from its location's and its kind's entries in config/opponents.toml.
@@ -23,7 +25,10 @@ struct OpponentTuning {
   float rocketRest = 0;
 
   /// By template name, such as "Car_Enemy_1_A". Throws ContentError.
+  static constexpr std::string_view kFile = "config/opponents.toml";
   static OpponentTuning load(std::string_view templateName);
+  /// One opponent's row of the whole file, as `load` reads it.
+  static OpponentTuning read(const DataNode& file, std::string_view templateName);
   void applyTo(Car2DAIController& opponent, float wheelRadius) const;
 };
 

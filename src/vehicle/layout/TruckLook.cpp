@@ -1,6 +1,7 @@
 #include "vehicle/layout/TruckLook.h"
 
 #include "engine/core/DataNode.h"
+#include "engine/render/Sprite.h"
 
 #include <fmt/core.h>
 
@@ -20,17 +21,17 @@ template <class T> T oneOf(const DataNode& node, std::initializer_list<std::pair
 
 TruckLook::Part readPart(const DataNode& node) {
   node.allowOnly({"sprite", "at"});
-  return {node.get<std::string>("sprite"), node.get<Vec2>("at")};
+  return {readSprite(node["sprite"]), node.get<Vec2>("at")};
 }
 
 TruckLook::Wheels readWheels(const DataNode& node) {
   node.allowOnly({"sprite", "radius", "rear", "front"});
-  return {node.get<std::string>("sprite"), node.get<float>("radius"), node.get<Vec2>("rear"), node.get<Vec2>("front")};
+  return {readSprite(node["sprite"]), node.get<float>("radius"), node.get<Vec2>("rear"), node.get<Vec2>("front")};
 }
 
 TruckLook::Struts readStruts(const DataNode& node) {
   node.allowOnly({"sprite", "length", "rear", "front"});
-  return {node.get<std::string>("sprite"), node.get<float>("length"), node.get<Vec2>("rear"), node.get<Vec2>("front")};
+  return {readSprite(node["sprite"]), node.get<float>("length"), node.get<Vec2>("rear"), node.get<Vec2>("front")};
 }
 
 std::vector<Vec2> readCollider(const DataNode& file) {
@@ -55,9 +56,10 @@ void readPlayerParts(const DataNode& file, TruckLook& look) {
   look.engine = readPart(file["engine"]);
   look.turbo = readPart(file["turbo"]);
   look.launcher = readPart(file["launcher"]);
-  look.rams = file.list<std::string>("rams");
+  for (const DataNode& ram : file.items("rams"))
+    look.rams.push_back(readSprite(ram));
   if (const DataNode* decal = file.find("decal")) {
-    look.decal = decal->get<std::string>("sprite");
+    look.decal = readSprite((*decal)["sprite"]);
     look.decalRule = oneOf<DecalRule>((*decal)["rule"], {{"grouped", DecalRule::Grouped},
                                                          {"predator", DecalRule::Predator},
                                                          {"defender", DecalRule::Defender},
@@ -77,7 +79,7 @@ TruckLook TruckLook::read(const DataNode& file) {
   TruckLook look;
   look.skin =
       oneOf<Skin>(file["skin"], {{"atlas", Skin::Atlas}, {"renderer", Skin::Renderer}, {"opponent", Skin::Opponent}});
-  look.body = file.get<std::string>("body");
+  look.body = readSprite(file["body"]);
   look.collider = readCollider(file);
   look.flame = file.get<Vec2>("flame");
   look.pilot = readPart(file["pilot"]);
@@ -86,6 +88,7 @@ TruckLook TruckLook::read(const DataNode& file) {
   look.link = readStruts(file["link"]);
   if (look.skin != Skin::Opponent)
     readPlayerParts(file, look);
+  file.requireAllRead();
   return look;
 }
 

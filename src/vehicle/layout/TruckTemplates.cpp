@@ -1,4 +1,5 @@
 #include "app/Layers.h"
+#include "app/Tables.h"
 #include "engine/core/Catalogue.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
@@ -12,6 +13,8 @@
 #include "vehicle/layout/TruckDressing.h"
 #include "vehicle/layout/TruckLook.h"
 #include "vehicle/rockets/RocketScript.h"
+
+#include <fmt/core.h>
 
 namespace rivet {
 namespace {
@@ -78,8 +81,25 @@ void buildDamageSmoke(Object& smoke) {
   });
 }
 
+/// Every row of the opponents' table belongs to an opponent that a truck file draws.
+void checkOpponentTable() {
+  const DataNode file = DataNode::load(OpponentTuning::kFile);
+  for (const std::string& name : TruckLook::names())
+    if (TruckLook::load(name).skin == TruckLook::Skin::Opponent)
+      OpponentTuning::read(file, name);
+  file.requireAllRead();
+}
+
 const Registration registration([] {
+  // The player's trucks are named, not found, so that a missing file is refused rather than a truck left out.
+  for (int truck = 0; truck < kTruckCount; ++truck) {
+    const std::string name = fmt::format("Car_Player_{}", truck);
+    const TruckLook look = TruckLook::load(name);
+    registerTemplate(name, [look](Object& root) { buildPlayerTruck(root, look); });
+  }
   for (const std::string& name : TruckLook::names()) {
+    if (name.starts_with("Car_Player_"))
+      continue;
     const TruckLook look = TruckLook::load(name);
     if (look.skin == TruckLook::Skin::Opponent)
       registerTemplate(
@@ -90,6 +110,7 @@ const Registration registration([] {
   registerTemplate("AIHealthBar", buildHealthBar);
   registerTemplate("Rocket_Prefab", buildRocket);
   registerTemplate("smoke_03", buildDamageSmoke);
+  registerContentCheck("opponents", checkOpponentTable, true);
 });
 
 } // namespace

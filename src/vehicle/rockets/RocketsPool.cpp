@@ -31,7 +31,7 @@ void RocketsPool::Init(float _flyTime, float _angulerSpeed, float _speed, float 
 void RocketsPool::AddItemToStorage(int _count) {
   Object& storage = object().addChild("Storage");
   for (int made = 0; made < _count; ++made) {
-    RocketScript& rocket = *spawn("Rocket_Prefab", &storage)->get<RocketScript>();
+    RocketScript& rocket = *spawnRequired("Rocket_Prefab", &storage).get<RocketScript>();
     rocket.AngularSpeed = AngularSpeed;
     rocket.Speed = Speed;
     rocket.FlyTime = FlyTime;

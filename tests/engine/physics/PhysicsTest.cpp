@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Catalogue.h"
+#include "engine/physics/Checks.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Joint.h"
@@ -213,6 +214,31 @@ TEST_F(PhysicsTest, AKinematicBodyCarriesItsLoadToItsTargetAndStops) {
   runSeconds(1);
   EXPECT_NEAR(yOf(body), 2, 1e-3);
   EXPECT_NEAR(yOf(load), 3, 0.03);
+}
+
+TEST_F(PhysicsTest, ChecksRefuseWhatIsNotFiniteNamingTheObject) {
+  if (!kCheckPhysicsInput)
+    GTEST_SKIP() << "only debug and sanitizer builds check";
+  PhysicsBody& ball = addBall({0, 3});
+  runFrames();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float infinite = std::numeric_limits<float>::infinity();
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { ball.setMass(nan); }, "ball: its body was given a mass of nan"},
+      {[&] {
+         ball.setVelocity({0, infinite});
+       },
+       "ball: its body was given a velocity of (0, inf)"},
+      {[&] {
+         ball.addForce({nan, 0});
+       },
+       "ball: its body was given a force of (nan, 0)"},
+  };
+  for (const auto& [give, message] : cases)
+    EXPECT_THAT(give, testing::ThrowsMessage<std::invalid_argument>(testing::StrEq(message)));
+  // A move reaches the body through its hook, which logs the refusal.
+  ball.object().setPosition({nan, 0});
+  EXPECT_THAT(takeErrors(), testing::HasSubstr("ball: its body was given a position of (nan, 0)"));
 }
 
 } // namespace

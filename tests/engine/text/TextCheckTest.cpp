@@ -32,13 +32,15 @@ TEST_F(TextTablesTest, TheCheckNamesEachKindOfFault) {
       {"de-DE", "place = '*, *'\nflips = '*'", "\"place\" does not have the placeholders of the English text"},
       {"de-DE", "place = '*, **'\nflips = '*|Saltos'", "\"flips\" does not have the placeholders of the English text"},
       {"ru-RU", "place = '*, **'\nflips = '*|*'", "\"flips\" has the wrong number of plural forms"},
-      {"en-GB", "flops = '*'", "\"flops\" is not an English key"},
+      {"en-GB", "\nflops = '*'", "en-GB/texts.toml:2: flops: no such English key; did you mean flips?"},
       {"en-GB", "flips = '* 🚚'", "\"flips\" has U+1F69A, which no font has"},
   };
   for (const auto& [language, table, problem] : cases) {
     write(language, table);
-    EXPECT_EQ(textProblems(root(), language), problem.empty() ? std::vector<std::string>() : std::vector{problem})
-        << table;
+    if (problem.empty())
+      EXPECT_THAT(textProblems(root(), language), testing::IsEmpty()) << table;
+    else
+      EXPECT_THAT(textProblems(root(), language), testing::ElementsAre(testing::EndsWith(problem))) << table;
   }
 }
 

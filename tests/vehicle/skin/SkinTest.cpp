@@ -184,8 +184,8 @@ TEST_F(SkinTest, AnAbsorberEndsAtItsHubOnATurnedAndScaledTruck) {
 }
 
 TEST(TruckLookTest, RefusesAColliderThatIsNotConvex) {
-  const auto file =
-      DataNode::parse("skin = 'opponent'\nbody = 'b'\ncollider = [[0, 0], [2, 0], [1, 0.5], [1, 3]]", "t");
+  const auto file = DataNode::parse(
+      "skin = 'opponent'\nbody = 'enemy_scarab_body0.0'\ncollider = [[0, 0], [2, 0], [1, 0.5], [1, 3]]", "t");
   EXPECT_THAT([&] { TruckLook::read(file); }, testing::ThrowsMessage<ContentError>(HasSubstr("t:3: collider")));
 }
 

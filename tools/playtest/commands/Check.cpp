@@ -31,10 +31,12 @@ void checkTour(const std::filesystem::path& tour, const SessionOptions& options,
   });
 }
 
-std::vector<Job> allJobs(const SessionOptions& given) {
+std::vector<Job> allJobs(const SessionOptions& given, bool withTours) {
   std::vector<Job> jobs;
   for (const ContentCheck& check : contentChecks())
     jobs.emplace_back([&check](Report& problems) { runContentCheck(check, problems); });
+  if (!withTours)
+    return jobs;
   for (const Language& language : supportedLanguages()) {
     if (!given.language.empty() && given.language != language.code)
       continue;
@@ -46,9 +48,8 @@ std::vector<Job> allJobs(const SessionOptions& given) {
   return jobs;
 }
 
-void check(const Arguments& arguments, Report& report) {
-  const auto jobs = allJobs(arguments.session);
-  std::set<std::string> problems;
+void checkJobs(const std::vector<Job>& jobs, Report& report) {
+  std::set<std::string> problems(registrationFaults().begin(), registrationFaults().end());
   for (const Report& result :
        runInParallel(jobs.size(), [&](std::size_t index, Report&own) { jobs[index](own["problems"]); })) {
     for (const Report& problem : result.value("problems", Report()))
@@ -64,7 +65,16 @@ void check(const Arguments& arguments, Report& report) {
     throw Failure(fmt::format("{} problems", problems.size()));
 }
 
+void check(const Arguments& arguments, Report& report) { checkJobs(allJobs(arguments.session, true), report); }
+
+void checkContent(const Arguments& arguments, Report& report) {
+  checkJobs(allJobs(arguments.session, false), report);
+}
+
 const Command command("check", "Loads all content and looks for what is missing or does not fit", {}, check);
+// The build runs this after baking, so that content that the game would refuse stops the build.
+const Command contentCommand("content", "The same without the tours: every content file with its real loader", {},
+                             checkContent);
 
 } // namespace
 } // namespace rivet::playtest

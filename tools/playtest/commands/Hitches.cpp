@@ -17,7 +17,7 @@ public:
   double slowestLoad = 0;
 
   explicit FrameTimer(IVec2 size) : display_({.title = "playtest", .size = size}) {
-    world().phase(Phase::Present).add(this, &FrameTimer::draw);
+    world().system(System::Drawing).add(this, &FrameTimer::draw);
     scenes().cleared.add(this, [this] { loading_ = true; });
   }
 

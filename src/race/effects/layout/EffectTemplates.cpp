@@ -101,6 +101,7 @@ void registerEffects() {
     stock.emplace_back(name, count);
   };
   const DataNode file = DataNode::load("config/effects.toml");
+  file.allowOnly({"effects", "pieces", "flames"});
   const auto addAll = [&](std::string_view group, std::initializer_list<std::string_view> keys, auto build) {
     for (const DataNode& entry : file.items(group)) {
       entry.allowOnly(keys);

@@ -54,7 +54,7 @@ void addLauncher(ComponentTruck& truck) {
   truck.launcher->_Barrel().resize(kRockets);
   Object& storage = truck.object().addChild("Storage");
   for (int made = 0; made < kRockets; ++made) {
-    Object& rocket = *spawn("Rocket_Prefab", &storage);
+    Object& rocket = spawnRequired("Rocket_Prefab", &storage);
     rocket.get<IItemBase>()->_damage = kRocketDamage;
     truck.rockets.push_back(rocket.get<PhysicsBody>());
   }
@@ -78,7 +78,8 @@ void buildTruck(Object& root, std::string_view lookName, TruckSide side) {
 }
 
 ComponentTruck& addTruck(Object& scene, std::string_view templateName, float x) {
-  return *spawnAt(templateName, {x, 2.4f}, 0, &scene)->get<ComponentTruck>();
+  Object& truck = spawnRequired(templateName, &scene, [x](Object& root) { root.setPosition({x, 2.4f}); });
+  return *truck.get<ComponentTruck>();
 }
 
 /// `hold` is told when the button goes down and up.

@@ -95,9 +95,10 @@ void addKeyLegend(Object& page) {
 }
 
 void buildScene(Object& scene) {
-  Object& driven = *spawnAt("Car_Example", {-5, kStartHeight}, 0, &scene);
+  const auto atStart = [](Object& truck) { truck.setPosition({-5, kStartHeight}); };
+  Object& driven = spawnRequired("Car_Example", &scene, atStart);
   driven.get<Car2DControllerExample>()->WriteGhost = true;
-  spawnAt("Car_Example", {-5, kStartHeight}, 0, &scene)->name = "Ghost";
+  spawnRequired("Car_Example", &scene, atStart).name = "Ghost";
   Object* opponent = spawnAt("Car_Example_Opponent", {6, kStartHeight}, 0, &scene);
   scene.addChild("CreateRocket").add<CreateRocket>().cube = opponent;
   const auto [page, finish] = buildProvingGround(scene, 1, driven);
