@@ -85,7 +85,8 @@ TEST_F(ModulesTest, DifficultyCompoundsOnTheOpponentsOwnTenth) {
   EXPECT_FLOAT_EQ(hard.EngineModule.Torque, plain.EngineModule.Torque * 1.1f * 1.2f);
   EXPECT_FLOAT_EQ(hard.Turbo.Power, plain.Turbo.Power * 1.1f * 1.2f);
   EXPECT_FLOAT_EQ(hard.Turbo.barrel.RestoreTime, plain.Turbo.barrel.RestoreTime * 0.8f * 0.8f);
-  EXPECT_FLOAT_EQ(hard.HealthModule.Value, plain.HealthModule.MaxValue + 6);
+  // Each of the two parts gets the total of both, and 3 a step.
+  EXPECT_FLOAT_EQ(hard.HealthModule.Value, 2 * (2 * plain.HealthModule.MaxValue + 6));
   const float cruising = hard.EngineModule.MaxSpeed;
   hard.object().setPosition({-50, 3});
   runFrames();
