@@ -213,5 +213,22 @@ TEST(TruckLookTest, RefusesAColliderThatIsNotConvex) {
   EXPECT_THAT([&] { TruckLook::read(file); }, testing::ThrowsMessage<ContentError>(HasSubstr("t:3: collider")));
 }
 
+TEST(TruckLookTest, CutsTheColliderInTwoAtTheNose) {
+  const auto look = [](std::string_view from) {
+    return TruckLook::read(
+        DataNode::parse(fmt::format("skin = 'opponent'\nbody = 'b'\nfront = {{ sprite = 'f', from = {} }}\n"
+                                    "collider = [[0, 0], [4, 0], [4, 2], [0, 2]]\nflame = [0, 0]\n"
+                                    "pilot = {{ sprite = 'p', at = [0, 0] }}\n"
+                                    "wheels = {{ sprite = 'w', radius = 1, rear = [0, 0], front = [4, 0] }}\n"
+                                    "absorber = {{ sprite = 'a', length = 1, rear = [0, 0], front = [4, 0] }}\n"
+                                    "link = {{ sprite = 'l', length = 1, rear = [0, 0], front = [4, 0] }}",
+                                    from),
+                        "t"));
+  };
+  EXPECT_THAT(look("1").bodyCollider, testing::ElementsAre(Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 2}, Vec2{0, 2}));
+  EXPECT_THAT(look("1").frontCollider, testing::ElementsAre(Vec2{1, 0}, Vec2{4, 0}, Vec2{4, 2}, Vec2{1, 2}));
+  EXPECT_THAT([&] { look("4"); }, testing::ThrowsMessage<ContentError>(HasSubstr("the cut at x = 4")));
+}
+
 } // namespace
 } // namespace rivet
