@@ -93,29 +93,30 @@ TEST_F(BodyPartsTest, AnOpponentLosesItsSpentNoseAndDrivesOnOnItsBody) {
   EXPECT_FALSE(opponent.enabled()) << "the body alone carries it now";
 }
 
-TEST_F(BodyPartsTest, OnceTheReviveIsSpentThePlayerLosesAPartAndDrivesOn) {
-  Car2DController& mended = *race().carController;
-  mended.SetEnabled(true);
-  Object& kept = *mended.BodyObjects()[1];
-  spendPart(mended, 1);
-  EXPECT_EQ(kept.parent(), &mended.object()) << "while the race can revive the truck, its parts stay on";
-  mended.object().destroy();
-  runFrames();
-
-  race().TakeRevive = true;
-  Car2DController& player = startPlayer(0);
+TEST_F(BodyPartsTest, ThePlayersSpentPartStaysOnUntilTheLastEndWhenBothBecomeTheWreck) {
+  Car2DController& player = *race().carController;
+  player.SetEnabled(true);
   Object& body = *player.BodyObjects()[0];
   Object& nose = *player.BodyObjects()[1];
-  spendPart(player, 0);
-  EXPECT_TRUE(isDebris(body));
-  EXPECT_TRUE(body.get<Collider>()->enabled()) << "the wreck lies on the ground";
-  EXPECT_EQ(nose.parent(), &player.object());
+  const auto stageOf = [](const Object& part) { return part.get<SpriteRenderer>()->spriteName().back(); };
+  player.HealthModule.ChangeHealth(1, -0.8f * player.HealthModule.ElementHealth[1]->Value);
+  EXPECT_EQ(stageOf(nose), '2');
+  EXPECT_EQ(stageOf(body), '0');
 
+  spendPart(player, 1);
+  EXPECT_EQ(nose.parent(), &player.object()) << "while the race can revive the truck, its parts stay on";
   const float from = xOf(player);
   runSeconds(3);
   EXPECT_TRUE(player.enabled());
   EXPECT_GT(xOf(player) - from, 40);
-  EXPECT_GT(player.HealthModule.Value, 0);
+
+  player.restoreHealth();
+  EXPECT_EQ(stageOf(nose), '0') << "a revived truck is whole again";
+  race().TakeRevive = true;
+  player.HealthModule.ChangeHealth(-player.HealthModule.Value);
+  EXPECT_TRUE(isDebris(body));
+  EXPECT_TRUE(isDebris(nose));
+  EXPECT_NE(body.parent(), nose.parent());
 }
 
 } // namespace

@@ -56,6 +56,14 @@ TEST_F(ModulesTest, HealthIsSharedOverLivingPartsAndDeathComesOnce) {
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(health.Value, 0);
   EXPECT_FALSE(health.wouldDieOf(1));
+
+  Car2DHealthModuleBase uneven;
+  uneven.MaxValue = 50;
+  uneven.Enabled = true;
+  uneven.Init({}, {addObject("Nose0"), addObject("Tail1")}, 1);
+  uneven.ChangeHealth(0, -40);
+  EXPECT_FALSE(uneven.wouldDieOf(60)) << "a part cannot lose more than it has: 10 and 50 less 30 each leave 20";
+  EXPECT_TRUE(uneven.wouldDieOf(100));
 }
 
 TEST_F(ModulesTest, AContactHurtsByItsSpeedAndMoreInTheTournament) {
