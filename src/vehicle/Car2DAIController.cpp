@@ -58,8 +58,12 @@ void Car2DAIController::Difficuld(int Engine, int Susp, int Power) {
 
 Object& Car2DAIController::HealthLabel() {
   if (!_healthLabel) {
-    if (const SpriteRenderer* picture = bodySprite(); picture && picture->sprite)
-      yOffset = {0, picture->sprite->visibleArea().size().y};
+    if (const SpriteRenderer* picture = bodySprite(); picture && picture->sprite) {
+      Rect drawn = picture->sprite->visibleArea();
+      if (const SpriteRenderer* nose = SkinerModule.BodySkin.FrontSprites; nose && nose->sprite)
+        drawn = drawn.united(nose->sprite->visibleArea());
+      yOffset = {0, drawn.size().y};
+    }
     _healthLabel = spawn("AIHealthBar", &object());
   }
   return *_healthLabel;

@@ -176,8 +176,10 @@ void Car2DController::Death() {
   UpdateLables();
   if (const RaceManager* race = RaceManager::instance(); race && race->TakeRevive) {
     throwWheels();
-    if (bodySprite())
-      skin().body().CheckBodyDetail(0, 0);
+    // The whole body lands as a wreck, also a part that is still on.
+    for (int part = 0; part < skin::kBodyParts; ++part)
+      if (skin().body().partSprite(part))
+        skin().body().CheckBodyDetail(part, 0);
     ejectPilot(kPilotForce);
     SetEnabled(false);
     setEnabled(false);

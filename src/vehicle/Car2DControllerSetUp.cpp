@@ -73,6 +73,8 @@ void Car2DController::restoreHealth() {
   HealthModule.ElementHealth.assign(1, Car2DHealthModuleBase::ElementInfo{maxHp, maxHp});
   HealthModule.Value = HealthModule.MaxValue = maxHp;
   HealthModule.IncreaseHealth(100);
+  // The one record left is the body's, so the nose would keep the dents of the first life.
+  skin().body().CheckBodyDetail(100.0f);
 }
 
 void Car2DController::CarSettings(int truck) {

@@ -57,7 +57,7 @@ TEST_F(UpgradesTest, EveryLineIsBoughtToItsMaximumAndRaced) {
                                               "monstro_turbo5", "monstro_launcher5", "monstro_absorber5"}));
   EXPECT_EQ(truck.EngineModule.MaxSpeed, values.Engine[4]);
   EXPECT_EQ(truck.TurboModule.barrel.MaxValue, values.Turbo[4]);
-  EXPECT_EQ(truck.maxHp, values.Health[4]);
+  EXPECT_EQ(truck.maxHp, 2 * values.Health[4]) << "both parts of the body get it";
   EXPECT_EQ(truck.SuspensionModule.MaxFriquency, values.Suspansion[4]);
 }
 

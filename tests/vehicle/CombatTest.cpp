@@ -95,7 +95,7 @@ TEST_F(CombatTest, ARocketKillCountsOnceWhenTheHitTakesTheLastOfTheHealth) {
   startPlayer();
   Car2DAIController& opponent = addOpponent("2_B", 35);
   auto& rocket = addObject("rocket", {}).add<RocketScript>();
-  opponent.HealthModule.UpdateModuleValue(10);
+  opponent.HealthModule.UpdateModuleValue(5); // each of its two parts, 10 in all
   for (const auto& [damage, kills] : {std::pair{9.5f, 0}, {0.5f, 1}, {5.0f, 1}}) {
     rocket._damage = damage;
     rocket.AddDamage(opponent.object());

@@ -185,7 +185,7 @@ TEST_F(DrivingTest, TheTournamentLendsItsStartValuesButNotItsUpgrades) {
   progress().GetCar(0).armorActLev = 2;
   const Car2DController& player = startPlayer(0);
   EXPECT_EQ(player.EngineModule.MaxSpeed, Config::carStartValues(kTournamentTruck)._engine.MaxSpeed);
-  EXPECT_EQ(player.maxHp, Config::carSettings(0).Health[1]);
+  EXPECT_EQ(player.maxHp, 2 * Config::carSettings(0).Health[1]) << "both parts get the table's figure";
 }
 
 TEST_F(DrivingTest, ATruckOnShowStaysPutAndBobsOnlyWhenSprung) {

@@ -56,6 +56,14 @@ TEST_F(ModulesTest, HealthIsSharedOverLivingPartsAndDeathComesOnce) {
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(health.Value, 0);
   EXPECT_FALSE(health.wouldDieOf(1));
+
+  Car2DHealthModuleBase uneven;
+  uneven.MaxValue = 50;
+  uneven.Enabled = true;
+  uneven.Init({}, {addObject("Nose0"), addObject("Tail1")}, 1);
+  uneven.ChangeHealth(0, -40);
+  EXPECT_FALSE(uneven.wouldDieOf(60)) << "a part cannot lose more than it has: 10 and 50 less 30 each leave 20";
+  EXPECT_TRUE(uneven.wouldDieOf(100));
 }
 
 TEST_F(ModulesTest, AContactHurtsByItsSpeedAndMoreInTheTournament) {
@@ -85,7 +93,8 @@ TEST_F(ModulesTest, DifficultyCompoundsOnTheOpponentsOwnTenth) {
   EXPECT_FLOAT_EQ(hard.EngineModule.Torque, plain.EngineModule.Torque * 1.1f * 1.2f);
   EXPECT_FLOAT_EQ(hard.Turbo.Power, plain.Turbo.Power * 1.1f * 1.2f);
   EXPECT_FLOAT_EQ(hard.Turbo.barrel.RestoreTime, plain.Turbo.barrel.RestoreTime * 0.8f * 0.8f);
-  EXPECT_FLOAT_EQ(hard.HealthModule.Value, plain.HealthModule.MaxValue + 6);
+  // Each of the two parts gets the total of both, and 3 a step.
+  EXPECT_FLOAT_EQ(hard.HealthModule.Value, 2 * (2 * plain.HealthModule.MaxValue + 6));
   const float cruising = hard.EngineModule.MaxSpeed;
   hard.object().setPosition({-50, 3});
   runFrames();

@@ -84,9 +84,11 @@ void ComponentTruck::initGhost(std::string recordName) {
 }
 
 void ComponentTruck::initHealth() {
-  auto& reporter = hull->add<NEWCarComponentDamage>();
-  reporter.Init(0);
-  reporter.ElementDamageEvent.add(this, [this](int, float change) { health->ChangeHealth(change); });
+  for (Object* part : hull) {
+    auto& reporter = part->add<NEWCarComponentDamage>();
+    reporter.Init(0);
+    reporter.ElementDamageEvent.add(this, [this](int, float change) { health->ChangeHealth(change); });
+  }
   health->Init([this](float percent) { showHealth(percent); }, storeListener());
   health->SetModuleEnabled(true);
 }

@@ -19,8 +19,8 @@ public:
   Handle<NEWCar2DWeaponModuleBase> launcher;
   Handle<NEWCar2DHealthModuleBase> health;
   Handle<NEWCar2DGhostModuleBase> ghost;
-  /// The damageable part, and where the flame comes out.
-  Handle<Object> hull;
+  /// The body's parts, which report their knocks to one health, and where the flame comes out.
+  std::vector<Handle<Object>> hull;
   Handle<Object> nozzle;
   /// They wait, switched off, under the truck.
   Bodies rockets;

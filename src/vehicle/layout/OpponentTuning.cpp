@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsBody.h"
 #include "vehicle/Car2DAIController.h"
+#include "vehicle/skin/BodySkin.h"
 
 namespace rivet {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 /// The wheel of all but the bosses.
 constexpr float kUsualWheelRadius = 0.95f;
 constexpr float kTurboFrames = 25;
+/// The set-up gives each damageable part the template's health, and the difficulty step then gives each part the
+/// total. So the template holds a quarter of what the opponent is to race with.
+constexpr float kRaceHealthPerTemplateHealth = float(skin::kBodyParts * skin::kBodyParts);
 /// More compact than the player's, or the heavier body would hold a wheelie after every leap.
 constexpr MassSpread kBodyMassSpread{.centre = {0, -0.2f}, .radius = 0.55f};
 
@@ -54,7 +58,7 @@ OpponentTuning OpponentTuning::read(const DataNode& file, std::string_view templ
 void OpponentTuning::applyTo(Car2DAIController& opponent, float wheelRadius) const {
   opponent.isBoss = boss;
   opponent.maxVelocityX = 55;
-  opponent.HealthModule.Value = opponent.HealthModule.MaxValue = health;
+  opponent.HealthModule.Value = opponent.HealthModule.MaxValue = health / kRaceHealthPerTemplateHealth;
   opponent.EngineModule.MaxSpeed = toDegrees(speed / wheelRadius);
   opponent.EngineModule.Torque = 160 * weight * wheelRadius / kUsualWheelRadius;
 

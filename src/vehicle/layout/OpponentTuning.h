@@ -14,6 +14,7 @@ struct OpponentTuning {
   bool boss = false;
   /// Units a second on the flat, before the tenth that every opponent adds.
   float speed = 0;
+  /// What it races with, over both its parts, before the difficulty step's few points.
   float health = 0;
   float weight = 1;
   float turboPower = 0;

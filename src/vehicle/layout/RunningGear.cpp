@@ -40,13 +40,15 @@ void addRunningGear(Object& root, const TruckParts& parts, const TruckLook& look
   const Rect outline = boxRound(look.collider);
   addMarker<BoxCollider>(root, layers::kCar, outline.size(), outline.centre());
 
-  for (Object* part : {&parts.body, &parts.rearWheel, &parts.frontWheel}) {
+  for (Object* part : {&parts.body, &parts.front, &parts.rearWheel, &parts.frontWheel}) {
     part->tag = player ? tags::kCarMainChild : tags::kCarEnemy;
     part->layer = player ? layers::kMainCar : layers::kEnemyCar;
   }
-  // The body's picture and its collider are one damageable part, so its dents show the whole truck's health.
-  parts.body.add<PolygonCollider>(look.collider).material =
-      std::make_shared<SurfaceMaterial>(SurfaceMaterial{.friction = kBodyFriction});
+  // Each damageable part's picture carries its own share of the outline, so that it takes its own knocks. Both are on
+  // the main body, whose mass and spread are set apart from them.
+  const auto bodyMaterial = std::make_shared<SurfaceMaterial>(SurfaceMaterial{.friction = kBodyFriction});
+  parts.body.add<PolygonCollider>(look.bodyCollider).material = bodyMaterial;
+  parts.front.add<PolygonCollider>(look.frontCollider).material = bodyMaterial;
   for (Object* wheel : {&parts.rearWheel, &parts.frontWheel}) {
     wheel->add<PhysicsBody>().setDrag(0, kWheelDrag);
     wheel->add<CircleCollider>(look.wheels.radius);

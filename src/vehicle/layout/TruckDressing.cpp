@@ -17,14 +17,14 @@ namespace {
 using Sprites = std::vector<Handle<SpriteRenderer>>;
 
 /// Back to front. Opponents are drawn ten orders apart, so there can be no more than ten.
-enum Order { Link, Machinery, Body, Decal, Ram, Wheel, Absorber, Pilot };
+enum Order { Link, Machinery, Body, Front, Decal, Ram, Wheel, Absorber, Pilot };
 
 /// What every vehicle has.
 struct Chassis {
-  SpriteRenderer &body, &rearWheel, &frontWheel, &absorber;
+  SpriteRenderer &body, &front, &rearWheel, &frontWheel, &absorber;
 
   Sprites wheels() const { return {rearWheel, frontWheel}; }
-  TruckParts parts() const { return {body.object(), rearWheel.object(), frontWheel.object()}; }
+  TruckParts parts() const { return {body.object(), front.object(), rearWheel.object(), frontWheel.object()}; }
 };
 
 /// What the garage sells.
@@ -50,6 +50,8 @@ SpriteRenderer& addStruts(Object& root, const std::string& name, const TruckLook
 }
 
 Chassis addChassis(Object& root, const TruckLook& look) {
+  // The nose comes first, so that its collider is the truck's first polygon and the damageable parts are both found.
+  auto& nose = addPart(root, "Front1", look.front.sprite, Front);
   auto& body = addPart(root, "Body0", look.body, Body);
   auto& rear = addPart(root, "RearWheel", look.wheels.sprite, Wheel, look.wheels.rear);
   auto& front = addPart(root, "FrontWheel", look.wheels.sprite, Wheel, look.wheels.front);
@@ -57,18 +59,28 @@ Chassis addChassis(Object& root, const TruckLook& look) {
   auto& absorber = addStruts(root, "Absorber", look.absorber, Absorber, rear.object(), front.object());
   addPart(root, "Player", look.pilot.sprite, Pilot, look.pilot.at).object().setActive(false);
   root.addChild("turboTransform", look.flame);
-  return {body, rear, front, absorber};
+  return {body, nose, rear, front, absorber};
 }
 
-Equipment addEquipment(Object& root, Object& body, const TruckLook& look) {
+/// A ram part goes with the damageable part that it is drawn on.
+Object& holderOf(const SpriteRenderer& ram, const Chassis& chassis, const TruckLook& look) {
+  const bool ahead = ram.sprite && ram.sprite->visibleArea().centre().x >= look.front.from;
+  return ahead ? chassis.front.object() : chassis.body.object();
+}
+
+Equipment addEquipment(Object& root, const Chassis& chassis, const TruckLook& look) {
+  Object& body = chassis.body.object();
   Equipment equipment;
   equipment.turbo = addPart(root, "Turbo", look.turbo.sprite, Machinery, look.turbo.at);
   equipment.launcher = addPart(root, "Launcher", look.launcher.sprite, Machinery, look.launcher.at);
   for (int level = 0; level < look.levels; ++level)
     equipment.engines.push_back(addPart(root, fmt::format("Engine{}", level),
                                         skin::withLastDigit(look.engine.sprite, level), Machinery, look.engine.at));
-  for (const std::string& ram : look.rams)
-    equipment.rams.push_back(addPart(body, fmt::format("Ram{}", equipment.rams.size()), ram, Ram));
+  for (const std::string& name : look.rams) {
+    auto& ram = addPart(body, fmt::format("Ram{}", equipment.rams.size()), name, Ram);
+    ram.object().setParent(&holderOf(ram, chassis, look));
+    equipment.rams.push_back(ram);
+  }
   if (!look.decal.empty()) {
     equipment.decal = addPart(body, "Decal", look.decal, Decal);
     equipment.decal->setEnabled(false);
@@ -79,6 +91,7 @@ Equipment addEquipment(Object& root, Object& body, const TruckLook& look) {
 PlayerSkin& addAtlasSkin(Object& root, const TruckLook& look, const Chassis& chassis, const Equipment& equipment) {
   auto& skin = root.add<NEWCar2DSkinerModule>();
   skin.BodySkin.BodySprites = chassis.body;
+  skin.BodySkin.FrontSprites = chassis.front;
   skin.WheelSkin.WheelsSprites = chassis.wheels();
   skin.AbsorsesSkin.AbsorsesSprites = chassis.absorber;
   skin.TurboSkin.TurboSprite = equipment.turbo;
@@ -94,6 +107,7 @@ PlayerSkin& addRendererSkin(Object& root, const TruckLook& look, const Chassis& 
   using skin::withLastDigit, skin::withLevel;
   auto& skin = root.add<NEWCar2DSkinerModuleSprite>();
   skin.BodySkin.BodySprites = chassis.body;
+  skin.BodySkin.FrontSprites = chassis.front;
   skin.WheelSkin.WheelsSprites = chassis.wheels();
   skin.AbsorsesSkin.AbsorsesSprites = chassis.absorber;
   skin.TurboSkin.TurboSprite = equipment.turbo;
@@ -102,6 +116,8 @@ PlayerSkin& addRendererSkin(Object& root, const TruckLook& look, const Chassis& 
   for (int level = 0; level < look.levels; ++level) {
     const std::string body = withLevel(look.body, level);
     skin.BodySkin.bodies.push_back({body, withLastDigit(body, 1), withLastDigit(body, 2)});
+    const std::string front = withLevel(look.front.sprite, level);
+    skin.BodySkin.fronts.push_back({front, withLastDigit(front, 1), withLastDigit(front, 2)});
     skin.WheelSkin.WSprites.push_back(withLevel(look.wheels.sprite, level));
     skin.AbsorsesSkin.Absor.push_back(withLastDigit(look.absorber.sprite, level));
     skin.TurboSkin.TSprites.push_back(withLastDigit(look.turbo.sprite, level));
@@ -120,7 +136,7 @@ PlayerSkin& addRendererSkin(Object& root, const TruckLook& look, const Chassis& 
 
 TruckParts dressPlayerTruck(Object& root, const TruckLook& look) {
   const Chassis chassis = addChassis(root, look);
-  const Equipment equipment = addEquipment(root, chassis.body.object(), look);
+  const Equipment equipment = addEquipment(root, chassis, look);
   PlayerSkin& skin = look.skin == TruckLook::Skin::Renderer ? addRendererSkin(root, look, chassis, equipment)
                                                             : addAtlasSkin(root, look, chassis, equipment);
   // A new save has colour 0, which would turn the teeth and the glass yellow along with the paint.
@@ -135,6 +151,7 @@ TruckParts dressPlayerTruck(Object& root, const TruckLook& look) {
 TruckParts dressOpponent(Object& root, const TruckLook& look, Car2DSkinerModule& skin) {
   const Chassis chassis = addChassis(root, look);
   skin.BodySkin.BodySprites = chassis.body;
+  skin.BodySkin.FrontSprites = chassis.front;
   skin.WheelSkin.WheelsSprites = chassis.wheels();
   skin.AbsorsesSkin.AbsorsesSprites = chassis.absorber;
   return chassis.parts();

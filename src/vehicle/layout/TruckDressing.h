@@ -9,8 +9,10 @@ struct TruckLook;
 /// The children that dressing a truck makes, for its template to give them bodies and colliders.
 /// It also makes "Player", the hidden pilot, and "turboTransform", the flame point.
 struct TruckParts {
-  /// "Body0": damageable part 0, with the decal and the ram parts under it.
+  /// "Body0": damageable part 0, with the decal and the ram parts behind the front under it.
   Object& body;
+  /// "Front1": damageable part 1, the nose, with the ram parts in front of the cut under it.
+  Object& front;
   /// "RearWheel" and "FrontWheel".
   Object& rearWheel;
   Object& frontWheel;

@@ -48,6 +48,31 @@ std::vector<Vec2> readCollider(const DataNode& file) {
   return points;
 }
 
+/// The part of a convex polygon on one side of the upright line at `x`: Sutherland and Hodgman's clip, which keeps the
+/// winding.
+std::vector<Vec2> sideOf(const std::vector<Vec2>& polygon, float x, bool ahead) {
+  const auto inside = [x, ahead](Vec2 point) { return ahead ? point.x >= x : point.x <= x; };
+  std::vector<Vec2> kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 from = polygon[i];
+    const Vec2 to = polygon[(i + 1) % polygon.size()];
+    if (inside(from))
+      kept.push_back(from);
+    if (inside(from) != inside(to) && from.x != x && to.x != x)
+      kept.push_back(glm::mix(from, to, (x - from.x) / (to.x - from.x)));
+  }
+  return kept;
+}
+
+void splitCollider(const DataNode& file, TruckLook& look) {
+  look.bodyCollider = sideOf(look.collider, look.front.from, false);
+  look.frontCollider = sideOf(look.collider, look.front.from, true);
+  for (const auto* half : {&look.bodyCollider, &look.frontCollider})
+    if (half->size() < 3 || half->size() > kMaxColliderPoints)
+      file["front"].fail(fmt::format("the cut at x = {} must leave 3 to {} points of the collider on each side",
+                                     look.front.from, kMaxColliderPoints));
+}
+
 void readPlayerParts(const DataNode& file, TruckLook& look) {
   look.levels = file.get<int>("levels");
   look.fullyBuilt = file.get("fully_built", false);
@@ -74,13 +99,17 @@ TruckLook TruckLook::load(std::string_view templateName) {
 }
 
 TruckLook TruckLook::read(const DataNode& file) {
-  file.allowOnly({"skin", "body", "collider", "flame", "pilot", "wheels", "absorber", "link", "levels", "fully_built",
-                  "ram_trigger", "engine", "turbo", "launcher", "rams", "decal"});
+  file.allowOnly({"skin", "body", "front", "collider", "flame", "pilot", "wheels", "absorber", "link", "levels",
+                  "fully_built", "ram_trigger", "engine", "turbo", "launcher", "rams", "decal"});
   TruckLook look;
   look.skin =
       oneOf<Skin>(file["skin"], {{"atlas", Skin::Atlas}, {"renderer", Skin::Renderer}, {"opponent", Skin::Opponent}});
   look.body = readSprite(file["body"]);
   look.collider = readCollider(file);
+  const DataNode& front = file["front"];
+  front.allowOnly({"sprite", "from"});
+  look.front = {front.get<std::string>("sprite"), front.get<float>("from")};
+  splitCollider(file, look);
   look.flame = file.get<Vec2>("flame");
   look.pilot = readPart(file["pilot"]);
   look.wheels = readWheels(file["wheels"]);

@@ -35,10 +35,20 @@ struct TruckLook {
     Vec2 rear{}, front{};
   };
 
+  /// Damageable part 1, the nose: its own sprite, drawn over the body's from the cut at x = `from`.
+  struct Front {
+    std::string sprite;
+    float from = 0;
+  };
+
   Skin skin = Skin::Opponent;
+  /// Damageable part 0: everything behind the front.
   std::string body;
+  Front front;
   /// Convex and counter-clockwise, of at most eight points.
   std::vector<Vec2> collider;
+  /// The collider cut in two at the front's `from`, each convex and counter-clockwise.
+  std::vector<Vec2> bodyCollider, frontCollider;
   Vec2 flame{};
   Part pilot;
   Wheels wheels;

@@ -110,7 +110,18 @@ void Car2DHealthModuleBase::DestroyElement(int index) {
     ElementHealth[std::size_t(index)].reset();
 }
 
-bool Car2DHealthModuleBase::wouldDieOf(float damage) const { return Inited && Enabled && Value - damage < kDeadBelow; }
+bool Car2DHealthModuleBase::wouldDieOf(float damage) const {
+  if (!Inited || !Enabled)
+    return false;
+  // As `ChangeHealth` spreads it: a part cannot lose more than it has, so a truck with one strong part survives
+  // what its total alone would not.
+  const auto living = std::ranges::count_if(ElementHealth, [](const auto& part) { return part.has_value(); });
+  float left = Value;
+  for (const auto& part : ElementHealth)
+    if (part)
+      left -= std::min(part->Value, damage / float(living));
+  return left < kDeadBelow;
+}
 
 bool Car2DHealthModuleBase::isLiving(int index) const {
   return index >= 0 && index < std::ssize(ElementHealth) && ElementHealth[std::size_t(index)];

@@ -49,7 +49,7 @@ public:
   void DestroyElement(int index);
   void ExplosionActivator() { OnDieEvent(); }
 
-  /// Whether it is alive and losing that much would end it.
+  /// Whether it is alive and losing that much, spread over the living parts, would end it.
   bool wouldDieOf(float damage) const;
 
 private:

@@ -25,26 +25,30 @@ constexpr const char* kCarrierName = "DestroyedComponent";
 } // namespace
 
 void BodySkin::CheckBodyDetail(int part, float percent) {
-  if (percent > 0)
-    CheckBodyDetail(percent);
-  else if (!BodySprites)
+  SpriteRenderer* sprite = partSprite(part);
+  if (percent > 0) {
+    if (sprite)
+      showDamage(*sprite, percent);
+  } else if (!sprite) {
     logInfo("Car2DSkinerModule: The object Body[{}] has been destroyed but you are still trying to access it.", part);
-  else if (mayBreakOff())
-    DestroyElement(BodySprites->object());
+  } else if (mayBreakOff()) {
+    DestroyElement(sprite->object());
+  }
 }
 
 void BodySkin::CheckBodyDetail(float percent) {
-  if (BodySprites)
-    showDamage(percent);
+  for (int part = 0; part < kBodyParts; ++part)
+    if (SpriteRenderer* sprite = partSprite(part))
+      showDamage(*sprite, percent);
 }
 
 void BodySkin::DestroyElement(Object& part) {
-  // Each of the truck's damageable parts reports its own end, but there is only one body to lose.
+  // A part that has fallen off can be reported spent again, by the truck's own end.
   if (part.parent() && part.parent()->name == kCarrierName)
     return;
   changeLayer(part, layers::kDeadCar);
-  if (BodySprites)
-    BodySprites->color = kDebrisColor;
+  for (SpriteRenderer* sprite : part.findAllInChildren<SpriteRenderer>(Search::All))
+    sprite->color = kDebrisColor;
   Object& carrier = scenes().main().addChild(kCarrierName, part.position());
   carrier.add<PhysicsBody>(BodyKind::Dynamic, kDebrisMass);
   part.setParent(&carrier);
@@ -52,23 +56,26 @@ void BodySkin::DestroyElement(Object& part) {
 }
 
 void BodySkin::tint(int color) {
-  if (!BodySprites || color < 0 || color >= std::ssize(kBodyTints))
+  if (color < 0 || color >= std::ssize(kBodyTints))
     return;
   const Color paint = color == factoryColor ? kWhite : Color::hex(kBodyTints[std::size_t(color)]);
-  BodySprites->color = paint.withAlpha(BodySprites->color.a);
+  for (SpriteRenderer* sprite : {BodySprites.get(), FrontSprites.get()})
+    if (sprite)
+      sprite->color = paint.withAlpha(sprite->color.a);
 }
 
-void BodySkin::renameForStage(int stage) {
-  for (SpriteRenderer* sprite : BodySprites->object().findAllInChildren<SpriteRenderer>())
+void BodySkin::renameForStage(SpriteRenderer& part, int stage) {
+  for (SpriteRenderer* sprite : part.object().findAllInChildren<SpriteRenderer>())
     showLastDigit(sprite, stage);
 }
 
 bool PlayerBodySkin::mayBreakOff() const { return reviveSpent && reviveSpent(); }
 
 void PlayerBodySkin::prepareDebris(Object& part, Object&) {
-  if (part.get<Collider>() || !BodySprites || !BodySprites->sprite)
+  const SpriteRenderer* picture = part.get<SpriteRenderer>();
+  if (part.get<Collider>() || !picture || !picture->sprite)
     return;
-  const Rect box = BodySprites->sprite->visibleArea();
+  const Rect box = picture->sprite->visibleArea();
   part.add<BoxCollider>(box.size() * kWreckSolidShare, box.centre());
 }
 

@@ -19,15 +19,18 @@ struct Car2DSkinerModule : Car2DSkinerModuleBase {
   using Absorses = skin::Absorses;
   using Rocket = skin::Rocket;
 
-  /// It breaks off as soon as any damageable part is spent, and falls out of sight through everything.
+  /// A part breaks off as soon as it is spent, and falls out of sight through everything.
   class BodyNEW final : public skin::BodySkin {
   public:
-    void SetSprite(int type) { skin::showLevel(BodySprites, type); }
+    void SetSprite(int type) {
+      skin::showLevel(BodySprites, type);
+      skin::showLevel(FrontSprites, type);
+    }
     void SetBodyColor(int color) { tint(color); }
     static int GetDegreeDamage(float percent) { return skin::damageStage(percent); }
 
   private:
-    void showDamage(float percent) override { renameForStage(GetDegreeDamage(percent)); }
+    void showDamage(SpriteRenderer& part, float percent) override { renameForStage(part, GetDegreeDamage(percent)); }
     bool mayBreakOff() const override { return true; }
     void prepareDebris(Object& part, Object& carrier) override;
   };

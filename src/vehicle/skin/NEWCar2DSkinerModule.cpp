@@ -45,6 +45,7 @@ void NEWCar2DSkinerModule::Paints::SetSpritePredator(int decal, int armour) {
 void NEWCar2DSkinerModule::BodyNEW::SetSprite(int level) {
   activeArmorLvl = level;
   skin::showLevel(BodySprites, level);
+  skin::showLevel(FrontSprites, level);
 }
 
 int NEWCar2DSkinerModule::BodyNEW::GetDegreeDamage(float percent) {
@@ -55,10 +56,11 @@ int NEWCar2DSkinerModule::BodyNEW::GetDegreeDamage(float percent) {
   return stage;
 }
 
-void NEWCar2DSkinerModule::BodyNEW::showDamage(float percent) {
-  const int stage = GetDegreeDamage(percent);
-  if (findSprite(skin::withLastDigit(BodySprites->spriteName(), stage)))
-    renameForStage(stage);
+void NEWCar2DSkinerModule::BodyNEW::showDamage(SpriteRenderer& part, float percent) {
+  // The decal is painted on the body, so only the body's health wears it.
+  const int stage = isBody(part) ? GetDegreeDamage(percent) : skin::damageStage(percent);
+  if (findSprite(skin::withLastDigit(part.spriteName(), stage)))
+    renameForStage(part, stage);
 }
 
 } // namespace rivet

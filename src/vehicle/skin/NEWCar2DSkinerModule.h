@@ -47,7 +47,7 @@ public:
     int GetDegreeDamage(float percent);
 
   private:
-    void showDamage(float percent) override;
+    void showDamage(SpriteRenderer& part, float percent) override;
   };
 
   struct Rocket : skin::Rocket {

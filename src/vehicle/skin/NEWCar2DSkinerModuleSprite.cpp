@@ -60,11 +60,12 @@ void NEWCar2DSkinerModuleSprite::Tuning::CheckBodyDetail(std::size_t slot) {
     skin::enableCollider(TuningSprites[slot]._img->object());
 }
 
-void NEWCar2DSkinerModuleSprite::Tuning::Damage(int stage) {
+void NEWCar2DSkinerModuleSprite::Tuning::Damage(int stage, const Object& part) {
   if (stage < 0 || stage >= skin::kDamageStages)
     return;
   for (const Damages& slot : TuningSprites)
-    showListed(slot._img, {slot._dmg0, slot._dmg1, slot._dmg2}, stage);
+    if (slot._img && slot._img->object().isWithin(part))
+      showListed(slot._img, {slot._dmg0, slot._dmg1, slot._dmg2}, stage);
 }
 
 void NEWCar2DSkinerModuleSprite::Paints::SetSprite(int decal, int armour) {
@@ -77,19 +78,27 @@ void NEWCar2DSkinerModuleSprite::Rocket::SetSpriteWeapon(int type) { showListed(
 
 void NEWCar2DSkinerModuleSprite::BodyNEW::SetSprite(int level) {
   TypeBody = clampToList(level, bodies);
-  showStage(0);
+  for (int part = 0; part < skin::kBodyParts; ++part)
+    if (SpriteRenderer* sprite = partSprite(part))
+      showStage(*sprite, 0);
 }
 
-void NEWCar2DSkinerModuleSprite::BodyNEW::showDamage(float percent) { showStage(GetDegreeDamage(percent)); }
+void NEWCar2DSkinerModuleSprite::BodyNEW::showDamage(SpriteRenderer& part, float percent) {
+  showStage(part, GetDegreeDamage(percent));
+}
 
-void NEWCar2DSkinerModuleSprite::BodyNEW::showStage(int stage) {
-  if (!bodies.empty()) {
-    const Bodies& names = bodies[std::size_t(TypeBody)];
-    showListed(BodySprites, {names.dmg0, names.dmg1, names.dmg2}, stage);
+void NEWCar2DSkinerModuleSprite::BodyNEW::showStage(SpriteRenderer& part, int stage) {
+  const std::vector<Bodies>& looks = isBody(part) ? bodies : fronts;
+  if (!looks.empty()) {
+    const Bodies& names = looks[std::size_t(clampToList(TypeBody, looks))];
+    showListed(&part, {names.dmg0, names.dmg1, names.dmg2}, stage);
   }
-  PaintsSkin.rate = stage;
-  PaintsSkin.SetSprite(activeDecal, TypeBody);
-  tuning.Damage(stage);
+  // The decal is painted on the body, so only the body's health wears it.
+  if (isBody(part)) {
+    PaintsSkin.rate = stage;
+    PaintsSkin.SetSprite(activeDecal, TypeBody);
+  }
+  tuning.Damage(stage, part.object());
 }
 
 } // namespace rivet

@@ -44,7 +44,8 @@ public:
     /// A slot whose value is below 0 is empty.
     void SetSprite(std::span<const int> values);
     void CheckBodyDetail(std::size_t slot);
-    void Damage(int stage);
+    /// The ram parts on `part`, one of the body's damageable parts.
+    void Damage(int stage, const Object& part);
   };
 
   struct Paints {
@@ -72,8 +73,8 @@ public:
       std::string dmg0, dmg1, dmg2;
     };
 
-    /// By armour level.
-    std::vector<Bodies> bodies;
+    /// By armour level: the body's sprites, and the nose's.
+    std::vector<Bodies> bodies, fronts;
     int TypeBody = 0;
     int activeDecal = skin::kNoDecal;
     Tuning& tuning;
@@ -85,8 +86,8 @@ public:
     static int GetDegreeDamage(float percent) { return skin::damageStage(percent); }
 
   private:
-    void showDamage(float percent) override;
-    void showStage(int stage);
+    void showDamage(SpriteRenderer& part, float percent) override;
+    void showStage(SpriteRenderer& part, int stage);
   };
 
   Wheels WheelSkin;

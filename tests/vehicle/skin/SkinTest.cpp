@@ -59,12 +59,12 @@ TEST_F(SkinTest, EachUpgradeShowsItsOwnPart) {
   const PlayerSkin& rhino = makeTruck(5, upgrades);
   runFrames();
 
-  EXPECT_THAT(shown(monstro),
-              UnorderedElementsAre("monstro_body5.0", "monstro_engine2", "monstro_turbo3", "monstro_wheel4.0",
-                                   "monstro_wheel4.0", "monstro_absorber1", "monstro_absorber1", "monstro_launcher5",
-                                   "monstro_ram010", "monstro_ram310", "monstro_link", "monstro_link"));
-  EXPECT_THAT(shown(rhino),
-              IsSupersetOf({"rhino_body5.0", "rhino_turbo3", "rhino_wheel4.0", "rhino_absorber1", "rhino_launcher5"}));
+  EXPECT_THAT(shown(monstro), UnorderedElementsAre("monstro_body5.0", "monstro_front5.0", "monstro_engine2",
+                                                   "monstro_turbo3", "monstro_wheel4.0", "monstro_wheel4.0",
+                                                   "monstro_absorber1", "monstro_absorber1", "monstro_launcher5",
+                                                   "monstro_ram010", "monstro_ram310", "monstro_link", "monstro_link"));
+  EXPECT_THAT(shown(rhino), IsSupersetOf({"rhino_body5.0", "rhino_front5.0", "rhino_turbo3", "rhino_wheel4.0",
+                                          "rhino_absorber1", "rhino_launcher5"}));
   EXPECT_THAT(shown(rhino, "engine"), UnorderedElementsAre("rhino_engine0", "rhino_engine1", "rhino_engine2"));
   EXPECT_THAT(shown(rhino, "ram"), UnorderedElementsAre("rhino_ram010", "rhino_ram310"));
 }
@@ -108,6 +108,24 @@ TEST_F(SkinTest, DamageShowsOnBodyAndRamsAndHeals) {
   }
 }
 
+TEST_F(SkinTest, EachPartShowsItsOwnDamage) {
+  // MONSTRO's front ram part is on its nose, and its top one on its body.
+  for (const auto& [index, name] : {std::pair{0, "monstro"}, {5, "rhino"}}) {
+    PlayerSkin& truck = makeTruck(index, {.armorActLev = 3, .ramSkiner = {1, 1, -1, -1}});
+    truck.body().CheckBodyDetail(1, 20);
+    EXPECT_THAT(shown(truck), IsSupersetOf({fmt::format("{}_body3.0", name), fmt::format("{}_front3.2", name),
+                                            fmt::format("{}_ram012", name), fmt::format("{}_ram110", name)}));
+    truck.body().CheckBodyDetail(0, 50);
+    EXPECT_THAT(shown(truck), IsSupersetOf({fmt::format("{}_body3.1", name), fmt::format("{}_front3.2", name),
+                                            fmt::format("{}_ram012", name), fmt::format("{}_ram111", name)}));
+  }
+  Car2DSkinerModule opponent;
+  const TruckParts parts = dressOpponent(addObject("Opponent"), TruckLook::load("Car_Enemy_3_D"), opponent);
+  opponent.BodySkin.CheckBodyDetail(1, 45);
+  EXPECT_EQ(parts.body.get<SpriteRenderer>()->spriteName(), "enemy_mammoth_body0.0");
+  EXPECT_EQ(parts.front.get<SpriteRenderer>()->spriteName(), "enemy_mammoth_front0.1");
+}
+
 TEST_F(SkinTest, OnlyTheAtlasSkinTintsAndBlurs) {
   for (int index : {0, 5}) {
     PlayerSkin& truck = makeTruck(index);
@@ -139,19 +157,25 @@ TEST_F(SkinTest, ThePlayersBodyFallsOffOnlyOnceTheReviveIsSpent) {
   EXPECT_EQ(body.layer, layers::kDeadCar);
   EXPECT_EQ(body.get<Collider>()->body(), carrier->get<PhysicsBody>());
 
+  truck.body().CheckBodyDetail(0, 0);
+  EXPECT_EQ(body.parent(), carrier) << "a part falls off once";
+  Object& nose = truck.body().FrontSprites->object();
+  EXPECT_EQ(nose.parent(), &truck.object());
   truck.body().CheckBodyDetail(1, 0);
-  EXPECT_EQ(body.parent(), carrier);
+  EXPECT_NE(nose.parent(), carrier);
+  EXPECT_EQ(nose.parent()->name, "DestroyedComponent");
 }
 
 TEST_F(SkinTest, AnOpponentsBodyFallsOutOfSightAndIsSwitchedOff) {
   addObject("Camera").add<Camera>();
   Car2DSkinerModule opponent;
-  Object& body = dressOpponent(addObject("Opponent"), TruckLook::load("Car_Enemy_1_A"), opponent).body;
+  const TruckParts parts = dressOpponent(addObject("Opponent"), TruckLook::load("Car_Enemy_1_A"), opponent);
   opponent.BodySkin.CheckBodyDetail(1, 0);
   runFrames(10);
-  EXPECT_TRUE(body.live());
+  EXPECT_TRUE(parts.front.live());
   runSeconds(3);
-  EXPECT_FALSE(body.live());
+  EXPECT_FALSE(parts.front.live());
+  EXPECT_TRUE(parts.body.live()) << "the other part stays on";
 }
 
 TEST_F(SkinTest, AGhostIsFaintAndTouchesNothing) {
@@ -187,6 +211,23 @@ TEST(TruckLookTest, RefusesAColliderThatIsNotConvex) {
   const auto file = DataNode::parse(
       "skin = 'opponent'\nbody = 'enemy_scarab_body0.0'\ncollider = [[0, 0], [2, 0], [1, 0.5], [1, 3]]", "t");
   EXPECT_THAT([&] { TruckLook::read(file); }, testing::ThrowsMessage<ContentError>(HasSubstr("t:3: collider")));
+}
+
+TEST(TruckLookTest, CutsTheColliderInTwoAtTheNose) {
+  const auto look = [](std::string_view from) {
+    return TruckLook::read(
+        DataNode::parse(fmt::format("skin = 'opponent'\nbody = 'b'\nfront = {{ sprite = 'f', from = {} }}\n"
+                                    "collider = [[0, 0], [4, 0], [4, 2], [0, 2]]\nflame = [0, 0]\n"
+                                    "pilot = {{ sprite = 'p', at = [0, 0] }}\n"
+                                    "wheels = {{ sprite = 'w', radius = 1, rear = [0, 0], front = [4, 0] }}\n"
+                                    "absorber = {{ sprite = 'a', length = 1, rear = [0, 0], front = [4, 0] }}\n"
+                                    "link = {{ sprite = 'l', length = 1, rear = [0, 0], front = [4, 0] }}",
+                                    from),
+                        "t"));
+  };
+  EXPECT_THAT(look("1").bodyCollider, testing::ElementsAre(Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 2}, Vec2{0, 2}));
+  EXPECT_THAT(look("1").frontCollider, testing::ElementsAre(Vec2{1, 0}, Vec2{4, 0}, Vec2{4, 2}, Vec2{1, 2}));
+  EXPECT_THAT([&] { look("4"); }, testing::ThrowsMessage<ContentError>(HasSubstr("the cut at x = 4")));
 }
 
 } // namespace

@@ -13,8 +13,8 @@ namespace rivet::playtest {
 namespace {
 
 /// What closes each thing that may come between two races, without spending or watching anything.
-constexpr const char* kWaysOut[] = {"ResultResume", "buttonCollect", "buttonClose", "btnClose",
-                                    "_btnClose",    "close",         "btnNo",       "_btnBack"};
+constexpr const char* kWaysOut[] = {"ResultResume", "buttonCollect", "buttonClose", "btnClose", "_btnClose",
+                                    "close",        "closeCoin",     "btnNo",       "_btnBack"};
 /// Notices open a moment after the map does.
 constexpr double kCalmSeconds = 1.2;
 constexpr double kClosingSeconds = 0.5;

@@ -1,13 +1,16 @@
 #include "app/LevelNames.h"
 #include "app/ProgressManager.h"
 #include "app/config/Config.h"
+#include "engine/core/Scenes.h"
 #include "playtest/Script.h"
 #include "playtest/race/Racing.h"
 #include "race/RaceManager.h"
 #include "race_ui/InterfaceModel.h"
 #include "race_ui/InterfaceView.h"
 #include "race_ui/windows/ReviveControllerForUI.h"
+#include "vehicle/Car2DAIController.h"
 #include "vehicle/Car2DController.h"
+#include "vehicle/skin/BodySkin.h"
 
 namespace rivet::playtest {
 namespace {
@@ -54,6 +57,26 @@ const Step wreck("wreck", [](Session& session, Words&) {
     throw Failure("the truck is not racing");
   Car2DHealthModuleBase& health = truck.HealthModule;
   health.ChangeHealth(-health.MaxValue);
+  session.frame();
+});
+
+/// `spend part N` takes all the health of part N of the racing opponent nearest the truck, for the pictures of a part
+/// that has fallen off.
+const Step spend("spend part", [](Session& session, Words& words) {
+  const int part = words.integer(0, skin::kBodyParts - 1);
+  const Car2DController& truck = *current<RaceManager>()->carController;
+  Car2DAIController* nearest = nullptr;
+  for (Car2DAIController* opponent : findComponents<Car2DAIController>())
+    if (opponent->Enabled() && opponent->object().live() &&
+        (!nearest || glm::distance(opponent->object().position(), truck.object().position()) <
+                         glm::distance(nearest->object().position(), truck.object().position())))
+      nearest = opponent;
+  if (!nearest)
+    throw Failure("no opponent is racing");
+  auto& health = nearest->HealthModule;
+  if (part >= std::ssize(health.ElementHealth) || !health.ElementHealth[std::size_t(part)])
+    throw Failure("that part is spent already");
+  health.ChangeHealth(part, -health.ElementHealth[std::size_t(part)]->Value);
   session.frame();
 });
 

@@ -66,7 +66,7 @@ void buildTruck(Object& root, std::string_view lookName, TruckSide side) {
   addRunningGear(root, parts, look, side);
 
   auto& truck = root.add<ComponentTruck>();
-  truck.hull = parts.body;
+  truck.hull = {parts.body, parts.front};
   truck.nozzle = root.child("turboTransform");
   addEngine(truck, side == TruckSide::Player ? kPlayerWheelSpeed : kRivalWheelSpeed);
   addSuspension(truck);
