@@ -215,15 +215,17 @@ TEST(TruckLookTest, RefusesAColliderThatIsNotConvex) {
 
 TEST(TruckLookTest, CutsTheColliderInTwoAtTheNose) {
   const auto look = [](std::string_view from) {
-    return TruckLook::read(
-        DataNode::parse(fmt::format("skin = 'opponent'\nbody = 'b'\nfront = {{ sprite = 'f', from = {} }}\n"
-                                    "collider = [[0, 0], [4, 0], [4, 2], [0, 2]]\nflame = [0, 0]\n"
-                                    "pilot = {{ sprite = 'p', at = [0, 0] }}\n"
-                                    "wheels = {{ sprite = 'w', radius = 1, rear = [0, 0], front = [4, 0] }}\n"
-                                    "absorber = {{ sprite = 'a', length = 1, rear = [0, 0], front = [4, 0] }}\n"
-                                    "link = {{ sprite = 'l', length = 1, rear = [0, 0], front = [4, 0] }}",
-                                    from),
-                        "t"));
+    return TruckLook::read(DataNode::parse(
+        fmt::format("skin = 'opponent'\nbody = 'enemy_penguin_body0.0'\n"
+                    "front = {{ sprite = 'enemy_penguin_front0.0', from = {} }}\n"
+                    "collider = [[0, 0], [4, 0], [4, 2], [0, 2]]\nflame = [0, 0]\n"
+                    "pilot = {{ sprite = 'enemy_antarctica_pilot', at = [0, 0] }}\n"
+                    "wheels = {{ sprite = 'enemy_penguin_wheel0.0', radius = 1, rear = [0, 0], front = [4, 0] }}\n"
+                    "absorber = {{ sprite = 'enemy_antarctica_absorber0', length = 1, rear = [0, 0], "
+                    "front = [4, 0] }}\n"
+                    "link = {{ sprite = 'enemy_antarctica_link', length = 1, rear = [0, 0], front = [4, 0] }}",
+                    from),
+        "t"));
   };
   EXPECT_THAT(look("1").bodyCollider, testing::ElementsAre(Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 2}, Vec2{0, 2}));
   EXPECT_THAT(look("1").frontCollider, testing::ElementsAre(Vec2{1, 0}, Vec2{4, 0}, Vec2{4, 2}, Vec2{1, 2}));
