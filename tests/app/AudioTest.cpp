@@ -37,6 +37,19 @@ TEST_F(AudioTest, APausedEffectWaitsAndTheSwitchEndsIt) {
   EXPECT_FALSE(Audio::IsSoundPlaying("btn_push"));
 }
 
+TEST_F(AudioTest, WhatThePausesFrameStartsWaitsWithItAndWhatLaterFramesStartPlays) {
+  Audio::Pause();
+  Audio::Play("car_explosion");
+  runFrames();
+  Audio::Play("btn_push");
+  runSeconds(3);
+  EXPECT_TRUE(Audio::IsSoundPlaying("car_explosion"));
+  EXPECT_FALSE(Audio::IsSoundPlaying("btn_push"));
+  Audio::Resume();
+  runSeconds(3);
+  EXPECT_FALSE(Audio::IsSoundPlaying("car_explosion"));
+}
+
 TEST_F(AudioTest, MusicAskedForWhileOffStartsWhenSwitchedOn) {
   Audio::SetMusicEnabled(false);
   Audio::PlayBackgroundMusic("music_interface");

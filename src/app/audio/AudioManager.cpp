@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/XML.h"
 
+#include <utility>
+
 namespace rivet::VLBN {
 namespace {
 
@@ -102,8 +104,17 @@ void AudioManager::Pause() {
   if (!_enabledSound)
     return;
   p_paused = true;
+  pauseClosing_ = true;
   for (const Effect& effect : allClips)
     effect.source->pause();
+}
+
+/// What the rest of a pause's frame starts, such as an explosion that the same step set off, goes quiet with the
+/// pause; what later frames start under it, such as its window's buttons, plays.
+void AudioManager::onLateUpdate() {
+  if (std::exchange(pauseClosing_, false) && p_paused)
+    for (const Effect& effect : allClips)
+      effect.source->pause();
 }
 
 void AudioManager::Resume() {

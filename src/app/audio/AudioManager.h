@@ -55,6 +55,7 @@ private:
 
   void onCreate() override;
   void onUpdate() override;
+  void onLateUpdate() override;
   /// Null, with a warning, for a name that is not in the index.
   AudioSource* addSource(Object& holder, const std::string& name, float volume, bool loop) const;
 
@@ -65,6 +66,8 @@ private:
   std::vector<Effect> allClips;
   Handle<AudioSource> backgroundMusic;
   bool p_paused = false;
+  /// A pause was asked for, and the frame it came in has not reached its late update.
+  bool pauseClosing_ = false;
   bool p_pausedBackground = false;
   float p_soundVolume = 1;
   float p_musicVolume = 1;
