@@ -67,9 +67,7 @@ void checkJobs(const std::vector<Job>& jobs, Report& report) {
 
 void check(const Arguments& arguments, Report& report) { checkJobs(allJobs(arguments.session, true), report); }
 
-void checkContent(const Arguments& arguments, Report& report) {
-  checkJobs(allJobs(arguments.session, false), report);
-}
+void checkContent(const Arguments& arguments, Report& report) { checkJobs(allJobs(arguments.session, false), report); }
 
 const Command command("check", "Loads all content and looks for what is missing or does not fit", {}, check);
 // The build runs this after baking, so that content that the game would refuse stops the build.
