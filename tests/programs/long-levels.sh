@@ -5,3 +5,16 @@ source "$(dirname "$0")/common.bash"
 expect_report 'levels == finished == first == missions == 78' levels --retries 16
 expect_report 'first <= 15' levels --driver idle
 expect_report 'first <= 3' levels --location 6 --truck 0 --upgrades 0 --retries 0
+# Racing decides: rockets alone win few races, however many rivals they wreck.
+expect_report 'first <= 11' levels --driver fire
+
+# No boss is won more often than the story race before it.
+"$bin/playtest" levels --level 8 --seeds 8 --retries 0 | tail -n 1 >"$scratch/before-boss" || fail "levels --level 8"
+"$bin/playtest" levels --level 9 --seeds 8 --retries 0 | tail -n 1 >"$scratch/boss" || fail "levels --level 9"
+/usr/bin/python3 - "$scratch/before-boss" "$scratch/boss" <<'PYTHON' || fail "a boss is won more easily than the race before it"
+import json, sys
+before, boss = (json.load(open(name))["wins"] for name in sys.argv[1:])
+easier = [location for location in boss if boss[location]["9"] > before[location]["8"]]
+print("level 8 and boss wins of 8:", {location: (before[location]["8"], boss[location]["9"]) for location in boss})
+sys.exit(bool(easier))
+PYTHON

@@ -153,7 +153,7 @@ TEST_F(MissionsTest, ChallengesGrowWithTheLocationAndThePeriod) {
 }
 
 TEST_F(MissionsTest, EveryDaysChallengesDifferAndEachKindOfRewardIsPaidOnce) {
-  play("given fuel 100\nstart Challenges\nwait 0.1");
+  play("given fuel 200\nstart Challenges\nwait 0.1");
   Object& screen = findComponent<ChallengesController>()->object();
   for (int day = 0; day < 40; ++day) {
     screen.setActive(false);
@@ -172,7 +172,7 @@ TEST_F(MissionsTest, EveryDaysChallengesDifferAndEachKindOfRewardIsPaidOnce) {
   killAndOpen("Challenges");
   play("wait 0.5\ntap Day1/Go\nexpect visible Day1/Go/done\nkey Escape\nuntil scene Levels");
   EXPECT_EQ(coins(), 400);
-  EXPECT_EQ(GameEnergyLogic::instance().Energy(), 110);
+  EXPECT_EQ(GameEnergyLogic::instance().Energy(), 210);
   EXPECT_EQ(progress().game().freespins, 1);
 }
 

@@ -1,4 +1,5 @@
 #include "app/Audio.h"
+#include "app/config/PriceConfig.h"
 #include "debug/DebugFacade.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -153,7 +154,7 @@ TEST_F(SettingsTest, ResetAsksFirstAndLeavesANewGame) {
     play(second ? "tap ResetBtn\npress ResetYesBtn" : "tap _btnResetGame\ntap _btnResetGameYes");
     play("until scene MainPreloader\nkill");
     EXPECT_EQ(coins(), 0);
-    EXPECT_EQ(progress().game().energy, 50);
+    EXPECT_EQ(progress().game().energy, PriceConfig::instance().energy.maxValue);
     EXPECT_FALSE(progress().levels().Pack(2).isOpen);
     EXPECT_EQ(progress().tutorial().tutorRace(), 0);
     EXPECT_FALSE(preferences().has("Rated"));

@@ -38,14 +38,15 @@ OpponentTuning OpponentTuning::read(const DataNode& file, std::string_view templ
   const std::string_view number = templateName.substr(templateName.size() - 3, 1);
   const DataNode& place = file["location"][number];
   const DataNode& kind = file["kind"][templateName.substr(templateName.size() - 1)];
-  place.allowOnly({"speed", "health", "rocket_damage"});
+  place.allowOnly({"speed", "health", "boss_health", "rocket_damage"});
   kind.allowOnly({"boss", "speed", "health", "weight", "turbo_power", "turbo_hour", "turbo_rest", "rocket_damage",
                   "volley", "rocket_rest"});
   const auto product = [&](std::string_view key) { return place.get<float>(key) * kind.get<float>(key); };
+  const bool boss = kind.get("boss", false);
   return {.location = number.front() - '0',
-          .boss = kind.get("boss", false),
+          .boss = boss,
           .speed = product("speed"),
-          .health = product("health"),
+          .health = product("health") * (boss ? place.get("boss_health", 1.0f) : 1.0f),
           .weight = kind.get<float>("weight"),
           .turboPower = kind.get<float>("turbo_power"),
           .turboHour = kind.get<float>("turbo_hour"),

@@ -65,6 +65,11 @@ private:
     add(report_["purchases"], receipt_.items);
     report_["longest_saving"] = std::max(report_.value("longest_saving", 0), racesWithoutBuying_);
     report_["play_minutes"] = session_.frames() / kFramesPerSecond / 60;
+    const Navigator::FuelWaits& waits = navigator_.fuelWaits();
+    report_["fuel_waits"] = waits.count;
+    report_["fuel_wait_minutes"] = int(waits.seconds / 60);
+    report_["first_fuel_wait_minute"] = waits.firstFrame ? Report(*waits.firstFrame / kFramesPerSecond / 60) : Report();
+    add(report_["location_races"][std::size_t(location - 1)], 1);
     add(report_["earned"][std::size_t(location - 1)], earned);
     add(report_["spent"][std::size_t(location - 1)], receipt_.coins);
   }

@@ -107,7 +107,12 @@ void Navigator::scrollTo(const std::string& cell) {
 
 void Navigator::startRace(int location, int level) {
   if (const GameEnergyLogic& fuel = GameEnergyLogic::instance(); !fuel.isEnoughForRace()) {
-    session_.moveClock(double(fuel.GetRestoreTime()) * fuel.GetMaximum());
+    const double wait = double(fuel.GetRestoreTime()) * fuel.GetMaximum();
+    if (!fuelWaits_.firstFrame)
+      fuelWaits_.firstFrame = session_.frames();
+    ++fuelWaits_.count;
+    fuelWaits_.seconds += wait;
+    session_.moveClock(wait);
     returnToMap();
   }
   const std::string cell = fmt::format("level_{}_{}", location, level);

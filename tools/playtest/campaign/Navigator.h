@@ -2,11 +2,21 @@
 
 #include "playtest/Session.h"
 
+#include <optional>
+
 namespace rivet::playtest {
 
 /// Finds a player's way through the game's screens, by taps and drags alone. It throws Failure when it is lost.
 class Navigator {
 public:
+  /// The waits for fuel so far: each fills the tank.
+  struct FuelWaits {
+    int count = 0;
+    double seconds = 0;
+    /// Of play, before the first wait; none before it came.
+    std::optional<std::int64_t> firstFrame;
+  };
+
   explicit Navigator(Session& session) : session_(session) {}
 
   /// From the first scene of a new game to the start of the tutorial race.
@@ -23,6 +33,8 @@ public:
   /// Waits until the target would take a press, and taps it.
   void press(const std::string& target);
 
+  const FuelWaits& fuelWaits() const { return fuelWaits_; }
+
 private:
   void play(const std::string& script);
   bool isOnBareMap() const;
@@ -30,6 +42,7 @@ private:
   void scrollTo(const std::string& cell);
 
   Session& session_;
+  FuelWaits fuelWaits_;
 };
 
 } // namespace rivet::playtest

@@ -62,15 +62,24 @@ bool hasClearShot(const Object& from, const Object& target) {
 } // namespace
 
 Skill skillNamed(std::string_view name) {
-  if (name != "skilled" && name != "idle")
-    throw Failure("a driver is skilled or idle");
-  return name == "idle" ? Skill::Idle : Skill::Skilled;
+  constexpr std::pair<std::string_view, Skill> kNames[] = {
+      {"skilled", Skill::Skilled}, {"idle", Skill::Idle}, {"fire", Skill::Fire}, {"mash", Skill::Mash}};
+  for (const auto& [known, skill] : kNames)
+    if (name == known)
+      return skill;
+  throw Failure("a driver is skilled, idle, fire or mash");
 }
+
+bool leans(Skill skill) { return skill == Skill::Skilled; }
 
 void Driver::act() {
   const RaceManager* race = RaceManager::instance();
   if (skill_ == Skill::Idle || !race || !race->isStarted || !race->car->live() || world().time.scale == 0)
     return letGo();
+  if (skill_ == Skill::Fire || skill_ == Skill::Mash) {
+    hold(Key::LeftShift, skill_ == Skill::Mash);
+    return fireAtWill(*race);
+  }
   if (!terrain_)
     terrain_ = findComponent<Terrain>();
   Car2DController& truck = *race->carController;
@@ -165,6 +174,11 @@ bool Driver::wantsTurbo(const RaceManager& race, const Lookout& lookout, Tactic 
            (tactic == Tactic::Hurry && !lookout.distanceToDrop(x, kSavingDistance));
   }
   return false;
+}
+
+void Driver::fireAtWill(const RaceManager& race) {
+  auto& launcher = race.carController->WeaponModule;
+  hold(Key::Space, !held_[Key::Space] && launcher.barrel.Value >= 1 && launcher.Target());
 }
 
 bool Driver::wantsRocket(const RaceManager& race, Tactic tactic) const {

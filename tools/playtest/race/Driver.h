@@ -15,17 +15,21 @@ class Terrain;
 
 namespace rivet::playtest {
 
-enum class Skill { Skilled, Idle };
+enum class Skill { Skilled, Idle, Fire, Mash };
 
 /// What the skilled driver plays for.
 enum class Aim { Place, Mission };
 
-/// "skilled" or "idle"; anything else throws Failure.
+/// "skilled", "idle", "fire" or "mash"; anything else throws Failure.
 Skill skillNamed(std::string_view name);
+
+/// Whether the driver ever leans the truck. One that does not cannot right it either.
+bool leans(Skill skill);
 
 /// Drives the player's truck by key events alone. The skilled one knows the track and reads the screen: it levels the
 /// truck for its landings, flips when there is air for it and spends turbo and rockets on its aim. The idle one presses
-/// nothing.
+/// nothing. The fire one only fires, whenever the launcher has a target; the mash one holds the turbo down as well.
+/// These two show what a player wins without driving.
 class Driver {
 public:
   explicit Driver(Skill skill, Aim aim = Aim::Place) : skill_(skill), aim_(aim) {}
@@ -42,6 +46,7 @@ private:
   bool wantsTurbo(const RaceManager& race, const Lookout& lookout, Tactic tactic);
   bool wantsRocket(const RaceManager& race, Tactic tactic) const;
   void hold(Key key, bool down);
+  void fireAtWill(const RaceManager& race);
 
   Skill skill_;
   Aim aim_;

@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 namespace rivet::playtest {
 namespace {
 
@@ -62,6 +64,49 @@ void race(const std::vector<Outcome*>& levels, SessionOptions options, std::uint
     levels[job / std::size_t(seeds)]->runs.emplace_back(planOf(job), seedOf(job), reports[job]);
 }
 
+/// One line per location of the first races alone, before any retry, and the share of its levels that were won at
+/// all. Adds "wins" to the report: first places of the first races, per location and level.
+void printSummary(const std::vector<Outcome>& levels, std::size_t seeds, Report& report) {
+  struct Tally {
+    int levels = 0, races = 0, finished = 0, first = 0, missions = 0, places = 0, wonAtAll = 0;
+  };
+  std::map<int, Tally> tallies;
+  Tally all;
+  for (const Outcome& level : levels) {
+    const std::size_t races = std::min(seeds, level.runs.size());
+    int wins = 0;
+    for (std::size_t run = 0; run < races; ++run) {
+      const Report& result = std::get<Report>(level.runs[run]);
+      for (Tally* tally : {&tallies[level.plan.location], &all}) {
+        ++tally->races;
+        tally->finished += finished(result);
+        tally->first += cameFirst(result);
+        tally->missions += metMission(result);
+        tally->places += result.value("place", 0);
+      }
+      wins += cameFirst(result);
+    }
+    report["wins"][std::to_string(level.plan.location)][std::to_string(level.plan.level)] = wins;
+    for (Tally* tally : {&tallies[level.plan.location], &all}) {
+      ++tally->levels;
+      tally->wonAtAll += level.count(cameFirst) > 0;
+    }
+  }
+  const auto share = [](int part, int whole) { return whole == 0 ? 0 : (part * 100 + whole / 2) / whole; };
+  const auto printTally = [&](const std::string& name, const Tally& tally) {
+    fmt::print("{:8} {:6} {:5} {:8}% {:5}% {:5.2f} {:8}% {:9}%\n", name, tally.levels, tally.races,
+               share(tally.finished, tally.races), share(tally.first, tally.races),
+               double(tally.places) / std::max(tally.races, 1), share(tally.missions, tally.races),
+               share(tally.wonAtAll, tally.levels));
+  };
+  fmt::print("\nlocation levels races finished first place mission won_at_all\n");
+  for (const auto& [location, tally] : tallies)
+    printTally(std::to_string(location), tally);
+  printTally("all", all);
+  report["first_share"] = share(all.first, all.races);
+  report["mission_share"] = share(all.missions, all.races);
+}
+
 std::vector<Outcome*> lacking(std::vector<Outcome>& levels, bool (*success)(const Report&)) {
   std::vector<Outcome*> found;
   for (Outcome& level : levels)
@@ -98,6 +143,7 @@ void run(const Arguments& arguments, Report& report) {
   for (const Outcome& level : levels)
     for (const auto& [plan, runSeed, result] : level.runs)
       printRow(plan, runSeed, result);
+  printSummary(levels, std::size_t(seeds), report);
   const auto levelsThat = [&](bool (*holds)(const Report&)) { return levels.size() - lacking(levels, holds).size(); };
   report["levels"] = levels.size();
   report["finished"] = levelsThat(finished);
@@ -131,7 +177,7 @@ const Command
              {"--truck", fmt::format("0 to {}; by default the one that each level is meant for", kTruckCount - 1)},
              {"--upgrades", "The level of every upgrade line, 0 to 5, or to 6 for ALIEN and DRAGON"},
              {"--aim", "Of the first races: place (the default) or mission"},
-             {"--driver", "skilled (the default) or idle"}},
+             {"--driver", "skilled (the default), idle, fire (rockets only) or mash (turbo and rockets)"}},
             run);
 
 } // namespace

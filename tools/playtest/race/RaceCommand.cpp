@@ -37,7 +37,7 @@ const Command
              {"LEVEL", "1 to 13"},
              {"--truck", fmt::format("0 to {}; by default the one that the level is meant for", kTruckCount - 1)},
              {"--upgrades", "The level of every upgrade line, 0 to 5, or to 6 for ALIEN and DRAGON"},
-             {"--driver", "skilled (the default) or idle"},
+             {"--driver", "skilled (the default), idle, fire (rockets only) or mash (turbo and rockets)"},
              {"--aim", "place (the default) or mission"},
              {"--shots", "A folder for a picture every two seconds"}},
             run);

@@ -136,8 +136,8 @@ void runRace(Session& session, const RacePlan& plan, Report& report, const Actio
     if (afterFrame)
       afterFrame();
   };
-  // On its roof a truck is not stuck, but the idle driver will never turn it back.
-  const auto givesUp = [&] { return plan.skill == Skill::Idle && framesToppled > kToppledFrames; };
+  // On its roof a truck is not stuck, but a driver who never leans will never turn it back.
+  const auto givesUp = [&] { return !leans(plan.skill) && framesToppled > kToppledFrames; };
   driveRace(session, Driver(plan.skill, plan.aim), watch, givesUp);
   report["finished"] = race().isFinished;
   report["place"] = race().position;

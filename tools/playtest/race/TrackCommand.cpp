@@ -115,8 +115,9 @@ void run(const Arguments& arguments, Report& report) {
   drawRows(track, path).savePng(arguments.text("FILE"));
 }
 
-const Command command("track", "Draws a whole track from the side, with the driver's path",
-                      {{"SCENE", "Such as 1_3"}, {"FILE", "The PNG to write"}, {"--driver", "skilled or idle"}}, run);
+const Command
+    command("track", "Draws a whole track from the side, with the driver's path",
+            {{"SCENE", "Such as 1_3"}, {"FILE", "The PNG to write"}, {"--driver", "skilled, idle, fire or mash"}}, run);
 
 } // namespace
 } // namespace rivet::playtest
