@@ -109,6 +109,9 @@ struct Window {
 
 /// Makes `root` a closed window in the middle of its parent. A height up to 640 leaves room for the title plate.
 Window window(Object& root, Vec2 size, const Words& title = {});
+/// A window that is open as soon as it is built, with a green "OK" at the foot of `body`. The OK (also on Return), a
+/// red cross and a tap beside the panel all call `close`, which must be safe to call more than once.
+Window notice(Object& root, Vec2 size, const Words& title, Action close);
 /// A red cross on the panel's top right corner.
 Button& closeButton(Object& panel, std::string name);
 /// The animator of every window, for a pane of another shape. While "is_ON" is set `root` is shown, and its child

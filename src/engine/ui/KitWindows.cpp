@@ -47,6 +47,16 @@ Window window(Object& root, Vec2 size, const Words& title) {
   return {root, slideIn(root, frame), behind, frame, body, heading};
 }
 
+Window notice(Object& root, Vec2 size, const Words& title, Action close) {
+  const Window frame = window(root, size, title);
+  frame.animator.setFlag(kOnFlag, true);
+  Button& ok = button(frame.body, "btnOk", bottom({0, 0}, {280, 88}), Tone::Green, "OK");
+  ok.key = Key::Return;
+  for (Button* closer : {&ok, &frame.tint, &closeButton(frame.panel, "btnClose")})
+    closer->action = close;
+  return frame;
+}
+
 Button& closeButton(Object& panel, std::string name) {
   return iconButton(panel, std::move(name), at({1, 1}, {-22, -22}, {76, 76}), Tone::Red, "icon_close");
 }

@@ -16,16 +16,10 @@ void buildNoVideoPane(Object& root) {
   popup.content = box(root, "content");
   popup.content->setActive(false);
 
-  const Window frame = window(*popup.content, {640, 560}, "NO VIDEO");
+  const Window frame = notice(*popup.content, {640, 560}, "NO VIDEO", [&popup] { popup.Close(); });
   popup.anim = frame.animator;
-  frame.animator.setFlag(kOnFlag, true);
   image(panel(frame.body, "card", topBand(0, 240), "ui_panel_inset"), "picture", stretch(10), "picture_no_video");
   label(frame.body, "message", stretch(8, 250, 8, 100), "NoVideoHint");
-
-  Button& ok = button(frame.body, "btnOk", bottom({0, 0}, {280, 88}), Tone::Green, "OK");
-  ok.key = Key::Return;
-  for (Button* closer : {&ok, &frame.tint, &closeButton(frame.panel, "btnClose")})
-    closer->action = [&popup] { popup.Close(); };
 }
 
 const Registration registration([] { registerTemplate("pane_no_video", buildNoVideoPane); });
