@@ -59,8 +59,14 @@ struct Rect {
   Vec2 size() const { return max - min; }
   Vec2 centre() const { return (min + max) / 2.0f; }
   bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  /// Touching edges count.
   bool overlaps(const Rect& r) const {
     return r.min.x <= max.x && r.max.x >= min.x && r.min.y <= max.y && r.max.y >= min.y;
+  }
+  /// Some area in common; touching edges do not count.
+  bool sharesArea(const Rect& r) const {
+    const Vec2 low = glm::max(min, r.min), high = glm::min(max, r.max);
+    return low.x < high.x && low.y < high.y;
   }
   Rect united(const Rect& r) const { return {glm::min(min, r.min), glm::max(max, r.max)}; }
   Rect intersected(const Rect& r) const { return {glm::max(min, r.min), glm::min(max, r.max)}; }

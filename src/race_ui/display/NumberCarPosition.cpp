@@ -33,10 +33,6 @@ constexpr float kGap = 6;
 /// A spot below the wanted one counts as this many times as far, so that labels give way upwards.
 constexpr float kBelowCost = 3;
 
-bool overlaps(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// In the screen's layout units, shown or not.
 std::optional<Rect> barOnScreen(const Camera& camera, Object& bar) {
   std::optional<Rect> world;
@@ -130,14 +126,15 @@ void NumberCarPosition::placeBars(const Camera& camera, const std::vector<Rect>&
     for (bool moved = true; moved;) {
       moved = false;
       for (const Rect& other : placed)
-        if (overlaps(rect, other)) {
+        if (rect.sharesArea(other)) {
           const float rise = other.max.y + kGap - rect.min.y;
           rect = {rect.min + Vec2{0, rise}, rect.max + Vec2{0, rise}};
           moved = true;
         }
     }
-    const bool shows = rect.max.y <= ceiling &&
-                       std::ranges::none_of(controls, [&rect](const Rect& control) { return overlaps(rect, control); });
+    const bool shows = rect.max.y <= ceiling && std::ranges::none_of(controls, [&rect](const Rect& control) {
+                         return rect.sharesArea(control);
+                       });
     bar.setActive(shows);
     if (!shows)
       continue;
@@ -207,7 +204,7 @@ std::optional<Vec2> NumberCarPosition::clearSpot(Vec2 wanted, Vec2 size, const s
   for (std::size_t i = 0; i < tries.size() && i < kMostTries; ++i) {
     const Vec2 at = tries[i];
     const Rect rect = Rect::around(at, size);
-    const auto blocker = std::ranges::find_if(taken, [&rect](const Rect& other) { return overlaps(rect, other); });
+    const auto blocker = std::ranges::find_if(taken, [&rect](const Rect& other) { return rect.sharesArea(other); });
     if (blocker == taken.end()) {
       if (!best || cost(at) < cost(*best))
         best = at;

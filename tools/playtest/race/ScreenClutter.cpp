@@ -26,8 +26,6 @@ float area(const Rect& rect) {
   return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
 }
 
-bool overlap(const Rect& a, const Rect& b) { return area(a.intersected(b)) > 0; }
-
 /// In layout units.
 Rect onScreen(const Camera& camera, const Rect& world) {
   const Vec2 a = ui::fromPixel(camera.worldToScreen(world.min));
@@ -99,15 +97,15 @@ void ScreenClutter::look() {
   const Vec2 half = ui::screenSize() / 2.0f;
   std::vector<Rect> shown;
   for (const Rect& tag : tags(*camera))
-    if (overlap(tag, {-half, half}))
+    if (tag.sharesArea({-half, half}))
       shown.push_back(tag);
   const std::vector<Rect> others = furniture();
   bool overlapping = false;
   for (std::size_t i = 0; i < shown.size() && !overlapping; ++i) {
     for (std::size_t j = i + 1; j < shown.size(); ++j)
-      overlapping = overlapping || overlap(shown[i], shown[j]);
+      overlapping = overlapping || shown[i].sharesArea(shown[j]);
     for (const Rect& other : others)
-      overlapping = overlapping || overlap(shown[i], other);
+      overlapping = overlapping || shown[i].sharesArea(other);
   }
   framesOverlapping_ += overlapping;
 
