@@ -80,7 +80,7 @@ TEST_F(Display, AWreckedRivalIsMarkedOnTheBar) {
   EXPECT_EQ(std::ssize(bar.ThumbsList), race().totalCars - 2);
 }
 
-TEST_F(Display, PlacesInABunchStackUpwardsFromTheLast) {
+TEST_F(Display, PlacesInABunchStackUpwardsFromTheLastEachWithItsBar) {
   open();
   go();
   std::vector<Object*> bunch;
@@ -95,12 +95,35 @@ TEST_F(Display, PlacesInABunchStackUpwardsFromTheLast) {
     session.frame();
   }
   std::map<std::string, Rect> labels;
+  int bars = 0;
   for (const NumberCarPosition* each : view().object().findAllInChildren<NumberCarPosition>())
     if (const auto* label = each->object().get<ui::Label>(); !label->text().empty()) {
       const ui::Spot spot = ui::spotOf(each->object());
-      labels[label->text()] = Rect::around(spot.pose.position, label->layoutIn(spot.size).extent);
+      const Rect text = Rect::around(spot.pose.position, label->layoutIn(spot.size).extent);
+      labels[label->text()] = text;
+      // A rival's bar hangs right under its own place, in front of every truck of the bunch.
+      const auto* rival = each->target->get<Car2DAIController>();
+      Object* bar = rival ? rival->HealthBarShown() : nullptr;
+      if (!bar)
+        continue;
+      ++bars;
+      const Rect under = onScreen(boundsOfTree(*bar));
+      const Rect place = ui::toPixels(text);
+      EXPECT_NEAR(under.centre().x, place.centre().x, 1.5f) << label->text();
+      EXPECT_NEAR(under.min.y, place.max.y, 6) << label->text();
+      for (const SpriteRenderer* sprite : bar->findAllInChildren<SpriteRenderer>())
+        for (Object* truck : bunch) {
+          const auto* other = truck->get<Car2DAIController>();
+          const Object* tag = other ? other->HealthBarShown() : nullptr;
+          for (const SpriteRenderer* body : truck->findAllInChildren<SpriteRenderer>())
+            if (!tag || !body->object().isWithin(*tag)) {
+              EXPECT_GT(std::pair(int(sprite->sortingLayer), sprite->order),
+                        std::pair(int(body->sortingLayer), body->order));
+            }
+        }
     }
   ASSERT_EQ(std::ssize(labels), std::ssize(bunch));
+  EXPECT_GE(bars, 2);
   // Where there is no room above, a label steps aside; in one column the places read upwards.
   for (int place = 1; place < std::ssize(bunch); ++place)
     for (int later = place + 1; later <= std::ssize(bunch); ++later) {
@@ -110,6 +133,9 @@ TEST_F(Display, PlacesInABunchStackUpwardsFromTheLast) {
           << place << " and " << later;
       if (ahead.min.x < behind.max.x && behind.min.x < ahead.max.x) {
         EXPECT_GE(ahead.min.y, behind.max.y) << place << " over " << later;
+      } else if (ahead.min.y < behind.max.y && behind.min.y < ahead.max.y) {
+        // Side by side, two places stand far enough apart not to read as one.
+        EXPECT_GE(std::max(ahead.min.x - behind.max.x, behind.min.x - ahead.max.x), 20) << place << " by " << later;
       }
     }
 }

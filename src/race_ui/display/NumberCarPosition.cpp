@@ -32,6 +32,11 @@ constexpr float kFollowRate = 6;
 constexpr float kGap = 6;
 /// A spot below the wanted one counts as this many times as far, so that labels give way upwards.
 constexpr float kBelowCost = 3;
+/// From the foot of a rival's place to the top of its bar, in layout units.
+constexpr float kBarGap = 2;
+/// What a tag keeps further off a tag beside it than one above or below, so that two places side by side do not
+/// read as one, in layout units.
+constexpr float kSideGap = 20;
 
 /// In the screen's layout units, shown or not.
 std::optional<Rect> barOnScreen(const Camera& camera, Object& bar) {
@@ -83,73 +88,80 @@ void TagLayout::onLateUpdate() {
       labels.push_back(label);
   if (!camera || labels.empty())
     return;
-  // The last first, and each label that runs into those placed before it goes over them, so that in a bunch the
+  // The last first, and each tag that runs into those placed before it goes over them, so that in a bunch the
   // places read upwards from the last.
   std::ranges::stable_sort(labels, std::ranges::greater{}, &NumberCarPosition::index_);
-  // The thumb buttons, which a label keeps off and a bar hides behind.
+  // The thumb buttons, which a tag keeps off.
   std::vector<Rect> controls;
   for (const auto* button : findComponents<IGUIControllsButton>())
     if (button->object().live())
       controls.push_back(ui::spotOf(button->object()).bounds());
-  labels.front()->placeBars(*camera, controls);
-  for (NumberCarPosition* label : labels)
-    label->keepClear(controls);
-}
-
-std::vector<NumberCarPosition*> NumberCarPosition::siblings() const {
-  std::vector<NumberCarPosition*> found;
-  if (const Object* parent = object().parent())
-    for (const auto& sibling : parent->children())
-      if (auto* other = sibling->get<NumberCarPosition>())
-        found.push_back(other);
-  return found;
-}
-
-Object* NumberCarPosition::shownBar() const {
-  const auto* rival = placed_ && target && target->live() ? target->get<Car2DAIController>() : nullptr;
-  return rival ? rival->HealthBarShown() : nullptr;
-}
-
-void NumberCarPosition::placeBars(const Camera& camera, const std::vector<Rect>& controls) {
-  const float ceiling = ui::screenSize().y / 2 - kCountersFoot;
   std::vector<Rect> placed;
-  for (NumberCarPosition* label : siblings()) {
-    auto* rival = label->target && label->target->live() ? label->target->get<Car2DAIController>() : nullptr;
-    if (!rival)
-      continue;
-    Object& bar = rival->HealthLabel();
-    const std::optional<Rect> natural = barOnScreen(camera, bar);
-    if (!natural)
-      continue;
-    // A bar that would run into one already placed sits on top of it.
-    Rect rect = *natural;
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (const Rect& other : placed)
-        if (rect.sharesArea(other)) {
-          const float rise = other.max.y + kGap - rect.min.y;
-          rect = {rect.min + Vec2{0, rise}, rect.max + Vec2{0, rise}};
-          moved = true;
-        }
+  for (NumberCarPosition* label : labels)
+    label->layOut(*camera, controls, placed);
+}
+
+Object* NumberCarPosition::bar() const {
+  auto* rival = target && target->live() ? target->get<Car2DAIController>() : nullptr;
+  return rival ? &rival->HealthLabel() : nullptr;
+}
+
+void NumberCarPosition::layOut(const Camera& camera, const std::vector<Rect>& controls, std::vector<Rect>& placed) {
+  Object* health = bar();
+  const std::optional<Rect> natural = health ? barOnScreen(camera, *health) : std::nullopt;
+  // The counters and gauges along the top of the screen.
+  const Vec2 screen = ui::screenSize();
+  const Rect counters{{-screen.x, screen.y / 2 - kCountersFoot}, {screen.x, screen.y}};
+
+  if (texts->text().empty()) {
+    if (natural) {
+      const bool shows = !natural->sharesArea(counters) && std::ranges::none_of(controls, [&](const Rect& control) {
+        return natural->sharesArea(control);
+      }) && std::ranges::none_of(placed, [&](const Rect& other) { return natural->sharesArea(other); });
+      health->setActive(shows);
+      if (shows)
+        placed.push_back(*natural);
     }
-    const bool shows = rect.max.y <= ceiling && std::ranges::none_of(controls, [&rect](const Rect& control) {
-                         return rect.sharesArea(control);
-                       });
-    bar.setActive(shows);
-    if (!shows)
-      continue;
-    if (rect.min.y != natural->min.y) {
-      const Vec2 from = camera.screenToWorld(ui::toPixel(natural->centre()));
-      const Vec2 to = camera.screenToWorld(ui::toPixel(rect.centre()));
-      bar.setPosition(bar.position() + (to - from));
-    }
-    placed.push_back(rect);
+    return;
   }
+
+  // The tag: the place, with the bar centred under it.
+  const ui::Spot spot = ui::spotOf(object());
+  const Vec2 text = texts->layoutIn(spot.size).extent;
+  const Vec2 barSize = natural ? natural->size() : Vec2{};
+  const float below = natural ? kBarGap + barSize.y : 0;
+  const Vec2 size{std::max(text.x, barSize.x), text.y + below};
+  const Vec2 toCentre{0, -below / 2};
+
+  std::vector<Rect> taken = controls;
+  taken.push_back(counters);
+  for (const Rect& other : placed)
+    taken.push_back({other.min - Vec2{kSideGap, 0}, other.max + Vec2{kSideGap, 0}});
+  const std::optional<Vec2> clear = clearSpot(spot.pose.position + toCentre, size + Vec2{kGap, kGap}, taken);
+  if (!clear) {
+    texts->setText({});
+    if (health)
+      health->setActive(false);
+    return;
+  }
+  const Vec2 at = *clear - toCentre;
+  ui::setScreenPosition(object(), at);
+  placed.push_back(Rect::around(*clear, size));
+  if (!natural)
+    return;
+  const Vec2 barCentre{at.x, at.y - text.y / 2 - kBarGap - barSize.y / 2};
+  const Vec2 from = camera.screenToWorld(ui::toPixel(natural->centre()));
+  const Vec2 to = camera.screenToWorld(ui::toPixel(barCentre));
+  health->setPosition(health->position() + (to - from));
+  health->setActive(true);
+  // In a bunch the trucks behind would cover it.
+  for (Renderer* renderer : health->findAllInChildren<Renderer>(Search::All))
+    renderer->sortingLayer = SortingLayer::Forward;
 }
 
 void NumberCarPosition::TargetDirect(Vec2 pixel) {
   buf = ui::fromPixel(pixel) + kOffset;
-  // A truck high in the air keeps its label in view under the bars, not behind them.
+  // A truck high in the air keeps its label in view under the counters, not behind them.
   const float highest = ui::screenSize().y / 2 - kCountersFoot - kLabelHeight / 2;
   buf.y = std::min(buf.y, highest);
   // A label that has just appeared must not fly in from where it was.
@@ -157,39 +169,6 @@ void NumberCarPosition::TargetDirect(Vec2 pixel) {
     ui::setScreenPosition(object(), buf);
   Anim();
   Anim();
-}
-
-void NumberCarPosition::keepClear(const std::vector<Rect>& controls) {
-  if (texts->text().empty())
-    return;
-  const Camera* camera = Camera::main();
-  const ui::Spot spot = ui::spotOf(object());
-  const Vec2 size = texts->layoutIn(spot.size).extent + Vec2{kGap, kGap};
-  std::vector<Rect> taken = controls;
-  const std::int64_t now = world().time.frame();
-  for (const NumberCarPosition* other : siblings()) {
-    if (other == this)
-      continue;
-    if (Object* bar = other->shownBar(); bar && camera)
-      if (const auto rect = barOnScreen(*camera, *bar))
-        taken.push_back(*rect);
-    if (other->laidOutFrame_ == now && !other->texts->text().empty()) {
-      const ui::Spot at = ui::spotOf(other->object());
-      taken.push_back(Rect::around(at.pose.position, other->texts->layoutIn(at.size).extent));
-    }
-  }
-  if (Object* bar = shownBar(); bar && camera)
-    if (const auto rect = barOnScreen(*camera, *bar))
-      taken.push_back(*rect);
-  // The counters and gauges along the top of the screen.
-  const Vec2 screen = ui::screenSize();
-  taken.push_back({{-screen.x, screen.y / 2 - kCountersFoot}, {screen.x, screen.y}});
-
-  if (const std::optional<Vec2> clear = clearSpot(spot.pose.position, size, taken))
-    ui::setScreenPosition(object(), *clear);
-  else
-    texts->setText({});
-  laidOutFrame_ = now;
 }
 
 std::optional<Vec2> NumberCarPosition::clearSpot(Vec2 wanted, Vec2 size, const std::vector<Rect>& taken) {

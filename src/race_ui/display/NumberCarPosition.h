@@ -10,8 +10,9 @@ namespace rivet {
 
 class Camera;
 
-/// The place, such as "2nd", that floats after a truck. The labels and the rivals' health bars keep out of each
-/// other's way and from under the counters at the top of the screen, where a rival's bar hides.
+/// The place, such as "2nd", that floats after a truck. A rival's health bar hangs right under its place, and the two
+/// move as one tag, so that in a bunch each bar is seen to go with its place. The tags keep out of each other's way,
+/// from under the counters at the top of the screen and off the thumb buttons.
 class NumberCarPosition final : public Component {
 public:
   Handle<Object> target;
@@ -21,23 +22,17 @@ public:
   /// Closes in on a pixel of the screen.
   void TargetDirect(Vec2 pixel);
 
-  /// Once a frame, for every label's rival: each bar over its truck, lifted over any bar it would run into, and hidden
-  /// while it would show among the counters or over one of the `controls`.
-  void placeBars(const Camera& camera, const std::vector<Rect>& controls);
-  /// Moves the label off the bars, the counters, the `controls` and the labels placed before it in this frame, or
-  /// hides it for the frame when there is no room.
-  void keepClear(const std::vector<Rect>& controls);
+  /// Once a frame: moves the tag (the label, and its rival's bar under it) to the nearest spot clear of the `controls`,
+  /// the counters and the tags `placed` before it in this frame, to which it adds its own; or hides it for the frame
+  /// when there is no room. A rival's bar without a place to show floats over its truck, where it is clear.
+  void layOut(const Camera& camera, const std::vector<Rect>& controls, std::vector<Rect>& placed);
 
 private:
-  friend class TagLayout;
-
   void onStart() override;
   void onLateUpdate() override;
   void Anim();
-  /// All of the race's labels, this one among them.
-  std::vector<NumberCarPosition*> siblings() const;
-  /// Its rival's bar, while it shows.
-  Object* shownBar() const;
+  /// Its rival's bar, shown or not.
+  Object* bar() const;
   /// The nearest centre to `wanted` at which a box of `size` overlaps none of `taken`.
   static std::optional<Vec2> clearSpot(Vec2 wanted, Vec2 size, const std::vector<Rect>& taken);
 
@@ -47,7 +42,8 @@ private:
   bool placed_ = false;
   /// The place in the ranking, as the race gives it.
   int index_ = -1;
-  std::int64_t laidOutFrame_ = -1;
+
+  friend class TagLayout;
 };
 
 /// Lays out the place labels below it and their rivals' bars, after the camera has moved in the frame.
