@@ -50,6 +50,13 @@ std::optional<Rect> barOnScreen(const Camera& camera, Object& bar) {
   return Rect{glm::min(a, b), glm::max(a, b)};
 }
 
+/// In a bunch the trucks behind would cover a bar drawn among them.
+void show(Object& bar, bool shown) {
+  bar.setActive(shown);
+  for (Renderer* renderer : bar.findAllInChildren<Renderer>(Search::All))
+    renderer->sortingLayer = SortingLayer::Forward;
+}
+
 } // namespace
 
 std::string NumberCarPosition::placeText(int index) {
@@ -118,7 +125,7 @@ void NumberCarPosition::layOut(const Camera& camera, const std::vector<Rect>& co
       const bool shows = !natural->sharesArea(counters) && std::ranges::none_of(controls, [&](const Rect& control) {
         return natural->sharesArea(control);
       }) && std::ranges::none_of(placed, [&](const Rect& other) { return natural->sharesArea(other); });
-      health->setActive(shows);
+      show(*health, shows);
       if (shows)
         placed.push_back(*natural);
     }
@@ -141,7 +148,7 @@ void NumberCarPosition::layOut(const Camera& camera, const std::vector<Rect>& co
   if (!clear) {
     texts->setText({});
     if (health)
-      health->setActive(false);
+      show(*health, false);
     return;
   }
   const Vec2 at = *clear - toCentre;
@@ -153,10 +160,7 @@ void NumberCarPosition::layOut(const Camera& camera, const std::vector<Rect>& co
   const Vec2 from = camera.screenToWorld(ui::toPixel(natural->centre()));
   const Vec2 to = camera.screenToWorld(ui::toPixel(barCentre));
   health->setPosition(health->position() + (to - from));
-  health->setActive(true);
-  // In a bunch the trucks behind would cover it.
-  for (Renderer* renderer : health->findAllInChildren<Renderer>(Search::All))
-    renderer->sortingLayer = SortingLayer::Forward;
+  show(*health, true);
 }
 
 void NumberCarPosition::TargetDirect(Vec2 pixel) {
