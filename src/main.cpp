@@ -49,6 +49,7 @@ void play(CommandLine line) {
   line.window.title = "Rivetmaw";
   line.window.icon = "icon_truck";
   Display display(line.window);
+  game.makeStartServices();
   startGame(line.scene);
   runMainLoop(display, line.timings);
 }

@@ -121,7 +121,7 @@ TEST_F(ArtTest, FaultsNameTheirFileAndLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"file = 'd.svg'\nlayers = ['wheel']", "a.toml:6: unknown layer 'wheel'"},
       {"file = 'd.svg'\npivto = [0, 0]", "a.toml:6: pivto: no such key; did you mean pivot?"},
-      {"file = 'd.svg'\npivot = [0]", "a.toml:6: 'pivot' must be a list of 2 numbers"},
+      {"file = 'd.svg'\npivot = [0]", "a.toml:6: pivot: expected a list of 2 numbers"},
       {"file = 'd.svg'\neach = { n = [1, 2] }", "a.toml:3: the sprite 's' is already named"},
       {"file = 'd.svg'\ndensity = 1030", "a.toml:3: 's' is 2060 x 2060 pixels"},
       {"file = 'gone.svg'", "a.toml:5: there is no file"},

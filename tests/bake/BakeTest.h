@@ -25,7 +25,7 @@ protected:
     try {
       bake();
       return {};
-    } catch (const Error& error) {
+    } catch (const ContentError& error) {
       return error.what();
     }
   }

@@ -57,20 +57,28 @@ TEST_F(SoundTest, IsRepeatableAndFollowsAChangedPart) {
 
 TEST_F(SoundTest, FaultsNameTheirFileAndLine) {
   put("sound/short.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF | CDE | CDEF |\n");
-  put("sound/p.toml", "part.echo.layers = [{ part = 'echo' }]");
-  const std::pair<std::string, std::string> cases[] = {
-      {"part = 'gong'", "s.toml:3: unknown part 'gong'"},
-      {"part = 'echo'", "p.toml:1: the part 'echo' contains itself"},
-      {"gain = 1", "s.toml:3: a layer needs exactly one of"},
-      {"synth = '1 sine', effects = 'wobble'", "s.toml:3: sox failed"},
-      {"synth = '1 sine', effects = 'vol 0'", "s.toml:3: this layer is silent"},
-      {"synth = '1 sine', speed = [0]", "s.toml:3: a speed must be above 0"},
-      {"score = 'short.abc'", "s.toml:3: abc2midi"},
-      {"synth = '1 sine', decya = 2", "s.toml:3: decya: no such key; did you mean decay?"},
+  const std::string echo = "part.echo.layers = [{ part = 'echo' }]";
+  const struct {
+    std::string parts, layer, message;
+  } cases[] = {
+      {"", "part = 'gong'", "s.toml:3: unknown part 'gong'"},
+      {echo, "part = 'echo'", "p.toml:1: the part 'echo' contains itself"},
+      // A part that no sound uses is read all the same.
+      {echo, "synth = '1 sine'", "p.toml:1: the part 'echo' contains itself"},
+      {"part.idle.layers = [{ synth = '1 sine', gian = 1 }]", "synth = '1 sine'",
+       "p.toml:1: gian: no such key; did you mean gain?"},
+      {"", "gain = 1", "s.toml:3: a layer needs exactly one of"},
+      {"", "synth = '1 sine', effects = 'wobble'", "s.toml:3: sox failed"},
+      {"", "synth = '1 sine', effects = 'vol 0'", "s.toml:3: this layer is silent"},
+      {"", "synth = '1 sine', speed = [0]", "s.toml:3: a speed must be above 0"},
+      {"", "score = 'short.abc'", "s.toml:3: abc2midi"},
+      {"", "synth = '1 sine', decya = 2", "s.toml:3: decya: no such key; did you mean decay?"},
+      {"", "synth = '1 sine', scatter = { cuont = 2 }", "s.toml:3: cuont: no such key; did you mean count?"},
   };
-  for (const auto& [layer, message] : cases) {
+  for (const auto& [parts, layer, message] : cases) {
+    put("sound/p.toml", parts);
     put("sound/s.toml", "[sound.s]\nlayers = [\n{ " + layer + " }]");
-    EXPECT_THAT(bakeError(), HasSubstr(message));
+    EXPECT_THAT(bakeError(), HasSubstr(message)) << layer;
   }
 }
 

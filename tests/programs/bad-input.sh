@@ -47,6 +47,21 @@ missing() {
 missing "config/trucks/Car_Player_0.toml" config/trucks/Car_Player_0.toml
 damaged "config/PriceConfigSettings.toml:1:" config/PriceConfigSettings.toml
 damaged "art/ui_0.page: a baked picture is damaged" art/ui_0.page
+damaged "tracks/3_10.toml:1:" tracks/3_10.toml
+damaged "config/locations/4.toml:1:" config/locations/4.toml
+damaged "config/store.toml:1:" config/store.toml
+
+# misspelt REASON FILE FROM TO: the game with the first FROM of that baked file turned into TO is refused.
+misspelt() {
+  rm -rf "$scratch/data"
+  cp -r "$bin/data" "$scratch/"
+  sed -i "0,/$3/s//$4/" "$scratch/data/$2"
+  refused "$1" "$scratch/rivetmaw" --data-dir "$scratch/save"
+}
+misspelt "$(grep -m1 -n '^\[\[section\]\]' "$bin/data/tracks/2_12.toml" | cut -d: -f1): sectoin: no such key; did you mean section?" \
+  tracks/2_12.toml '\[\[section\]\]' '[[sectoin]]'
+misspelt "no sprite 'w6_finsh'" config/locations/6.toml '"w6_finish"' '"w6_finsh"'
+misspelt "pictrue: no such key; did you mean picture?" config/gameService.toml 'picture =' 'pictrue ='
 
 start_display
 damaged ".page: a baked picture is damaged" $(cd "$bin/data" && echo art/*.page)

@@ -26,7 +26,9 @@ protected:
   ~ReminderTest() override { setenv("PATH", path.c_str(), 1); }
 
   World& launch(bool interactive = true) {
-    return run.emplace(WorldOptions{.dataDir = data.path(), .interactive = interactive});
+    run.emplace(WorldOptions{.dataDir = data.path(), .interactive = interactive});
+    run->makeStartServices();
+    return *run;
   }
   void exitGame() {
     run->quit();

@@ -42,6 +42,7 @@ void WorldTest::restart(std::uint64_t seed) {
 void WorldTest::killAndRestart(std::uint64_t seed) {
   world_.reset();
   world_.emplace(WorldOptions{.dataDir = dataDir.path(), .seed = seed, .clock = [this] { return wallTime; }});
+  world_->makeStartServices();
 }
 
 } // namespace rivet

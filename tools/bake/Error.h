@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Content.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -16,10 +18,10 @@ struct Location {
   std::string text() const { return file.string() + ":" + std::to_string(line); }
 };
 
-/// A fault in the content, worded as a compiler would so that editors can jump to it.
-class Error : public std::runtime_error {
+/// A fault in the content, worded as a compiler would so that editors can jump to it, as the game's reader does.
+class Error : public ContentError {
 public:
-  Error(const Location& where, const std::string& reason) : std::runtime_error(where.text() + ": " + reason) {}
+  Error(const Location& where, const std::string& reason) : ContentError(where.text() + ": " + reason) {}
 };
 
 } // namespace rivet::bake

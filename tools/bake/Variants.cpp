@@ -1,6 +1,6 @@
 #include "bake/Variants.h"
 
-#include "bake/Table.h"
+#include "bake/Toml.h"
 
 namespace rivet::bake {
 
@@ -13,13 +13,18 @@ std::string Variant::fill(std::string text) const {
   return text;
 }
 
-std::vector<Variant> variantsOf(const Table& entry) {
-  const Table each = entry.table("each");
+std::vector<Variant> variantsOf(const DataNode& entry) {
   std::vector<Variant> variants(1);
-  for (const auto& name : each.keys()) {
+  const DataNode* each = entry.find("each");
+  if (!each)
+    return variants;
+  if (!each->isTable())
+    each->fail("expected a table");
+  for (const DataNode& values : each->items()) {
+    const std::string& name = values.key();
     std::vector<Variant> extended;
     for (const auto& variant : variants)
-      for (const auto& value : each.texts(name))
+      for (const auto& value : textsOf(*each, name))
         extended.emplace_back(variant).values[name] = value;
     variants = std::move(extended);
   }

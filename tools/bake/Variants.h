@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-namespace rivet::bake {
+namespace rivet {
+class DataNode;
+}
 
-class Table;
+namespace rivet::bake {
 
 /// One choice of values for the variables of an entry's `each` table.
 struct Variant {
@@ -17,6 +19,6 @@ struct Variant {
 };
 
 /// Every combination that the entry's `each` allows; a single empty variant when it has none.
-std::vector<Variant> variantsOf(const Table& entry);
+std::vector<Variant> variantsOf(const DataNode& entry);
 
 } // namespace rivet::bake

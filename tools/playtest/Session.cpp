@@ -74,6 +74,7 @@ void Session::reopen() {
                               .clock = [this] { return now(); },
                               .systemLanguage = options_.language.empty() ? "en-US" : options_.language});
   world().screenSize = options_.size;
+  world().makeStartServices();
 }
 
 void Session::frame(const Action& draw) {

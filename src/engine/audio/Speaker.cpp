@@ -29,6 +29,8 @@ bool openDevice() {
   return false;
 }
 
+const StartServiceMaker<Speaker> maker;
+
 } // namespace
 
 Speaker::Speaker() {

@@ -4,6 +4,7 @@
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Handle.h"
+#include "engine/core/World.h"
 
 #include <SDL_mixer.h>
 
@@ -20,6 +21,9 @@ struct AudioClip;
 /// interactive, or on a machine without a device, it starts no voice. It is silent while the game is out of focus.
 class Speaker : public Tracked {
 public:
+  /// It must hear every change of focus, so every run makes it as it starts.
+  static constexpr StartService kMadeAtStart = StartService::Speaker;
+
   Speaker();
   ~Speaker();
 

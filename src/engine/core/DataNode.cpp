@@ -149,6 +149,24 @@ void DataNode::requireAllRead(std::string_view noun) const {
   }
 }
 
+const std::string& DataNode::fileName() const {
+  static const std::string none;
+  return file_ ? *file_ : none;
+}
+
+std::string DataNode::toText() const {
+  if (const auto* text = std::get_if<std::string>(&value_))
+    return fmt::format("{:?}", *text);
+  if (const auto* number = std::get_if<double>(&value_))
+    return fmt::format("{}", *number);
+  if (const auto* flag = std::get_if<bool>(&value_))
+    return *flag ? "true" : "false";
+  std::string text = isList() ? "[" : "{";
+  for (const DataNode& item : items_)
+    text += (text.size() > 1 ? ", " : "") + (isList() ? "" : fmt::format("{:?} = ", item.key_)) + item.toText();
+  return text + (isList() ? "]" : "}");
+}
+
 std::string DataNode::where() const { return fmt::format("{}:{}", file_ ? *file_ : "", line_); }
 
 void DataNode::fail(std::string_view reason) const {

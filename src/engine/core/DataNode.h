@@ -59,6 +59,11 @@ public:
 
   /// "file:line".
   std::string where() const;
+  const std::string& fileName() const;
+  int line() const { return line_; }
+  /// The value written out in full, the same for the same value whatever the layout and comments. It counts as
+  /// reading nothing.
+  std::string toText() const;
   /// "file:line: key: reason".
   [[noreturn]] void fail(std::string_view reason) const;
   /// "file:line: reason", for a value that names something which does not exist.

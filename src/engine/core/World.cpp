@@ -9,6 +9,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -36,7 +37,14 @@ constexpr FrameStep kFrame[] = {
 };
 static_assert(std::size(kFrame) == kSystemCount);
 
+std::array<void (*)(World&), kStartServiceCount>& startServiceMakers() {
+  static std::array<void (*)(World&), kStartServiceCount> makers{};
+  return makers;
+}
+
 } // namespace
+
+void registerStartService(StartService place, void (*make)(World&)) { startServiceMakers()[std::size_t(place)] = make; }
 
 Phase phaseOf(System system) { return std::ranges::find(kFrame, system, &FrameStep::system)->phase; }
 
@@ -52,13 +60,23 @@ World::World(WorldOptions worldOptions)
 
 World::~World() {
   scenes_->destroyEverything();
+  destroyServices();
+  current_ = nullptr;
+}
+
+void World::makeStartServices() {
+  for (const auto make : startServiceMakers())
+    if (make)
+      make(*this);
+}
+
+void World::destroyServices() {
   closing_ = true;
   while (!services_.empty()) {
     const auto last = std::move(services_.back());
     services_.pop_back();
     std::ranges::replace(serviceByIndex_, last.get(), nullptr);
   }
-  current_ = nullptr;
 }
 
 void World::frame(const Action& draw) {
@@ -101,10 +119,18 @@ std::size_t World::newServiceIndex() {
   return count++;
 }
 
-void World::reportLateService(const std::type_info& type) {
+std::string World::typeName(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                          std::free);
-  logError("{} was first asked for while the world was closing", name ? name.get() : type.name());
+  return name ? name.get() : type.name();
+}
+
+void World::reportLateService(const std::type_info& type) {
+  logError("{} was first asked for while the world was closing", typeName(type));
+}
+
+void World::refuseMissingService(const std::type_info& type) {
+  throw std::logic_error(typeName(type) + " is made as the world starts, and this world has none");
 }
 
 void World::addService(std::size_t index, std::shared_ptr<void> service) {

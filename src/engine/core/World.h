@@ -6,8 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 
+#include <concepts>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -55,6 +57,23 @@ inline constexpr std::size_t kSystemCount = std::size_t(System::Drawing) + 1;
 /// The phase that a system works in.
 Phase phaseOf(System system);
 
+/// The services that every run makes as it starts (`World::makeStartServices`), in this order, before anything can
+/// ask for them. Each watches
+/// the run rather than only answering its callers, so one made on first mention would have missed what came first:
+/// the speaker whether the window has the focus, the reminders the frames in which one falls due and the quit.
+/// Every other service is made on first mention. A kind listed here says so with
+/// `static constexpr StartService kMadeAtStart = StartService::X;` and is registered with a `StartServiceMaker`.
+enum class StartService {
+  Speaker,   ///< The sound device (engine/audio).
+  Reminders, ///< The platform's local notices.
+};
+inline constexpr std::size_t kStartServiceCount = std::size_t(StartService::Reminders) + 1;
+
+template <class T>
+concept MadeAtStart = requires {
+  { T::kMadeAtStart } -> std::convertible_to<StartService>;
+};
+
 /// One run of the game. There is one at a time, and nothing that changes may outlive it: see `service`.
 class World {
 public:
@@ -91,10 +110,21 @@ public:
   template <class T> T& service() {
     if (T* made = findService<T>())
       return *made;
+    if constexpr (MadeAtStart<T>)
+      refuseMissingService(typeid(T));
     if (closing_)
       reportLateService(typeid(T));
     addService(serviceIndex<T>(), std::shared_ptr<T>(new T()));
     return *findService<T>();
+  }
+  /// Makes the services of `StartService`, in their order. Whoever runs the world calls it once, as the run may
+  /// begin: the game once its window is open, tests and tools as they make a world.
+  void makeStartServices();
+  /// Makes the one `T` now. For the makers of the start services; a second one is a fault.
+  template <class T> void make() {
+    if (findService<T>())
+      throw std::logic_error(typeName(typeid(T)) + " is made twice");
+    addService(serviceIndex<T>(), std::shared_ptr<T>(new T()));
   }
   /// The one `T` of this run if it has been made, else null. For code that has nothing to do without one.
   template <class T> T* findService() const {
@@ -115,8 +145,13 @@ private:
     return index;
   }
   void addService(std::size_t index, std::shared_ptr<void> service);
+  void destroyServices();
+  static std::string typeName(const std::type_info& type);
   /// A service first asked for while the others are being destroyed would outlive what it needs.
   static void reportLateService(const std::type_info& type);
+  /// A start service that is not there was asked for before its turn, after it was gone, or in a program that
+  /// does not have it.
+  [[noreturn]] static void refuseMissingService(const std::type_info& type);
   void run(Phase phase);
 
   static World* current_;
@@ -134,11 +169,22 @@ private:
 
 inline World& world() { return *World::current_; }
 
-/// The one `T` of this run, made on first use and destroyed after all objects, the last made first.
-/// This is where everything goes that would otherwise be a static variable. A service first asked for from
-/// another's destructor is a fault, which is logged: use `findService` there.
+/// The one `T` of this run, made on first use (or at the start, for the kinds of `StartService`) and destroyed
+/// after all objects, the last made first. This is where everything goes that would otherwise be a static variable.
+/// A service first asked for from another's destructor is a fault, which is logged: use `findService` there.
+/// A start service that is missing is a fault, which throws naming its type.
 template <class T> T& service() { return world().service<T>(); }
 template <class T> T* findService() { return world().findService<T>(); }
+
+/// How every run makes one start service. Define one at file scope, beside the kind:
+///
+///     const StartServiceMaker<Speaker> speakerMaker;
+void registerStartService(StartService place, void (*make)(World&));
+template <MadeAtStart T> struct StartServiceMaker {
+  StartServiceMaker() {
+    registerStartService(T::kMadeAtStart, [](World& world) { world.make<T>(); });
+  }
+};
 
 /// The slot for the current `T` of a kind that has one at a time. It empties when that one is destroyed.
 template <class T> Handle<T>& current() { return service<Handle<T>>(); }

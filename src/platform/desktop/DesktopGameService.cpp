@@ -1,11 +1,15 @@
+#include "engine/core/Catalogue.h"
 #include "engine/core/DataNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/Json.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Translations.h"
 #include "platform/GameService.h"
 #include "platform/ServiceSettings.h"
+#include "platform/desktop/ContentFiles.h"
 #include "platform/desktop/Screens.h"
 
 namespace rivet::platform {
@@ -18,16 +22,43 @@ constexpr std::uintmax_t kLargestSave = 3 << 20;
 
 std::string keyOf(const std::string& id) { return "gameService." + id; }
 
-std::vector<Award> listAwards(std::string_view kind) {
-  const DataNode file = DataNode::load("config/gameService.toml");
-  std::vector<Award> awards;
-  for (const DataNode& entry : file[kind].items()) {
-    const auto name = entry.get<std::string>("name");
-    awards.push_back(
-        {name, name + "_text", entry.get<std::string>("picture"), preferences().integer(keyOf(entry.key()))});
+/// An entry of "config/gameService.toml".
+struct Listed {
+  std::string id;
+  std::string name;
+  std::string picture;
+};
+
+constexpr std::string_view kKinds[] = {"achievements", "leaderboards"};
+
+/// Both kinds, in the order of kKinds.
+std::vector<std::vector<Listed>> readListed(const DataNode& file) {
+  std::vector<std::vector<Listed>> kinds;
+  for (const std::string_view kind : kKinds) {
+    std::vector<Listed>& listed = kinds.emplace_back();
+    for (const DataNode& entry : file.items(kind)) {
+      const DataNode& name = entry["name"];
+      if (!translations().table().contains(readTextKey(name) + "_text"))
+        name.failHere(fmt::format("no text '{}_text'", name.as<std::string>()));
+      listed.push_back({entry.key(), name.as<std::string>(), readSprite(entry["picture"])});
+    }
   }
+  file.requireAllRead();
+  return kinds;
+}
+
+std::vector<Award> listAwards(std::string_view kind) {
+  const auto kinds = readListed(DataNode::load("config/gameService.toml"));
+  std::vector<Award> awards;
+  for (const Listed& entry : kinds[std::ranges::find(kKinds, kind) - std::begin(kKinds)])
+    awards.push_back({entry.name, entry.name + "_text", entry.picture, preferences().integer(keyOf(entry.id))});
   return awards;
 }
+
+const Registration registration([] {
+  registerContentCheck(
+      "game service", [] { readGameServiceFile(DataNode::load("config/gameService.toml")); }, true);
+});
 
 /// One local player. Achievements and scores are kept among the preferences. A saved game is three files in the
 /// cloud folder, of which there is only ever one copy.
@@ -89,6 +120,8 @@ private:
 };
 
 } // namespace
+
+void readGameServiceFile(const DataNode& file) { readListed(file); }
 
 GameService& gameService() { return service<DesktopGameService>(); }
 

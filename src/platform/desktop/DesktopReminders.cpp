@@ -14,6 +14,9 @@ namespace {
 /// program, which ends as soon as the file is written again or removed.
 class DesktopReminders final : public Reminders, public Tracked {
 public:
+  /// It shows what falls due in any frame and hands the rest over at the quit, so every run makes it as it starts.
+  static constexpr StartService kMadeAtStart = StartService::Reminders;
+
   DesktopReminders() : pending_(parseReminders(readFile(file_).value_or(""))) {
     // The helper has shown these already.
     takeDue(pending_, world().now());
@@ -76,6 +79,8 @@ private:
   std::vector<PendingReminder> pending_;
   Processes processes_;
 };
+
+const StartServiceMaker<DesktopReminders> maker;
 
 } // namespace
 

@@ -1,7 +1,11 @@
+#include "engine/core/Catalogue.h"
 #include "engine/core/DataNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Translations.h"
 #include "platform/Store.h"
+#include "platform/desktop/ContentFiles.h"
 #include "platform/desktop/Screens.h"
 
 #include <map>
@@ -9,18 +13,34 @@
 namespace rivet::platform {
 namespace {
 
+/// "config/store.toml": the listings by the end of the product's identifier, their prices without the sign.
+struct StoreFile {
+  std::string sign;
+  std::string currency;
+  std::vector<std::pair<std::string, StoreListing>> listings;
+};
+
+StoreFile readStore(const DataNode& file) {
+  StoreFile store{file.get<std::string>("sign"), file.get<std::string>("currency"), {}};
+  for (const DataNode& entry : file["products"].items())
+    store.listings.emplace_back(entry.key(), StoreListing{.title = readTextKey(entry["title"]),
+                                                          .picture = readSprite(entry["picture"]),
+                                                          .price = entry.get<std::string>("price")});
+  file.requireAllRead();
+  return store;
+}
+
 /// Sells what "config/store.toml" lists, and charges nothing.
 class DesktopStore final : public Store {
 public:
   void initialise(const std::vector<StoreProduct>& products) override {
-    const DataNode file = DataNode::load("config/store.toml");
-    sign_ = file.get<std::string>("sign");
-    currencyCode_ = file.get<std::string>("currency");
-    for (const DataNode& entry : file["products"].items())
+    StoreFile file = readStore(DataNode::load("config/store.toml"));
+    sign_ = file.sign;
+    currencyCode_ = file.currency;
+    for (const auto& [ending, listing] : file.listings)
       for (const StoreProduct& product : products)
-        if (product.id.ends_with(entry.key()))
-          listings_[product.id] = {entry.get<std::string>("title"), entry.get<std::string>("picture"),
-                                   sign_ + entry.get<std::string>("price"), product.oneTime};
+        if (product.id.ends_with(ending))
+          listings_[product.id] = {listing.title, listing.picture, sign_ + listing.price, product.oneTime};
   }
 
   StorePrice price(const std::string& productId) const override {
@@ -49,7 +69,14 @@ private:
   std::string currencyCode_;
 };
 
+const Registration registration([] {
+  registerContentCheck(
+      "store", [] { readStoreFile(DataNode::load("config/store.toml")); }, true);
+});
+
 } // namespace
+
+void readStoreFile(const DataNode& file) { readStore(file); }
 
 Store& store() { return service<DesktopStore>(); }
 

@@ -86,6 +86,15 @@ void checkTracks() {
   }
 }
 
+/// Reads every track and location file with the loaders a race uses, which are strict, without building anything.
+/// Quick enough for the game's start; what only a prop's builder can check is left to checkTracks.
+void readTrackFiles() {
+  for (const std::string& name : listContent("tracks", ".toml"))
+    Track::load(name);
+  for (const std::string& number : listContent("config/locations", ".toml"))
+    Location::load(std::stoi(number));
+}
+
 void openNamed(Object& scene, const std::string& name) {
   try {
     buildNamed(scene, name);
@@ -98,6 +107,7 @@ const Registration registration([] {
   for (const std::string& name : listContent("tracks", ".toml"))
     registerScene(name, [name](Object& scene) { openNamed(scene, name); });
   registerContentCheck("tracks", checkTracks);
+  registerContentCheck("track files", readTrackFiles, true);
 });
 
 } // namespace

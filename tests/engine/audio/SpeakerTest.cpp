@@ -20,6 +20,7 @@ protected:
   SpeakerTest() {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    world_.makeStartServices();
   }
   ~SpeakerTest() override { unsetenv("SDL_AUDIODRIVER"); }
 

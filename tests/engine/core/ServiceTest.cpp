@@ -1,3 +1,5 @@
+#include "engine/audio/Speaker.h"
+#include "engine/core/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
 namespace rivet {
@@ -12,6 +14,19 @@ struct Polite {
 };
 
 using ServiceTest = WorldTest;
+
+TEST(StartServiceTest, IsMadeWhenTheRunStartsAndNeverOnFirstMention) {
+  TemporaryFolder folder;
+  World run({.dataDir = folder.path()});
+  EXPECT_THAT([] { service<Speaker>(); }, testing::ThrowsMessage<std::logic_error>(
+                                              testing::HasSubstr("rivet::Speaker is made as the world starts")));
+  EXPECT_EQ(findService<Speaker>(), nullptr);
+
+  run.makeStartServices();
+  ASSERT_NE(findService<Speaker>(), nullptr);
+  EXPECT_EQ(&service<Speaker>(), findService<Speaker>());
+  EXPECT_THROW(run.makeStartServices(), std::logic_error) << "each is made once";
+}
 
 TEST_F(ServiceTest, FindingDoesNotMakeOneAndAskingLateIsAFault) {
   EXPECT_EQ(findService<Never>(), nullptr);

@@ -2,7 +2,7 @@
 
 #include "bake/Cache.h"
 #include "bake/Files.h"
-#include "bake/Table.h"
+#include "bake/Toml.h"
 #include "bake/Variants.h"
 
 #include <fmt/core.h>
@@ -18,68 +18,69 @@ constexpr int kLargestRendering = 4 * kPageSize;
 
 class ManifestReader {
 public:
-  explicit ManifestReader(const fs::path& file) : folder_(file.parent_path()), document_(parseToml(file)) {}
+  explicit ManifestReader(const fs::path& file) : folder_(file.parent_path()), root_(readToml(file)) {}
 
   void readInto(std::vector<Sprite>& sprites) {
-    root_.allow({"unit", "density", "own_page", "sprite", "sheet"});
-    for (const Table& entry : root_.tables("sprite")) {
-      entry.allow({"name", "file", "each", "layers", "colours", "area", "pivot", "border", "tile", "own_page", "unit",
-                   "density"});
+    // What every entry takes unless it says otherwise.
+    for (const std::string_view key : {"unit", "density"})
+      defaults_[key] = root_.get(key, 0.0);
+    ownPage_ = root_.get("own_page", false);
+    for (const DataNode& entry : root_.items("sprite")) {
       for (const Variant& variant : variantsOf(entry)) {
         Sprite& sprite = sprites.emplace_back(readCommon(entry, variant));
-        sprite.name = variant.fill(entry.text("name"));
+        sprite.name = variant.fill(entry.get<std::string>("name"));
         sprite.view.layers = readLayers(entry, variant, *sprite.drawing);
       }
     }
-    for (const Table& entry : root_.tables("sheet")) {
-      entry.allow({"file", "prefix", "colours", "area", "pivot", "border", "tile", "own_page", "unit", "density"});
+    for (const DataNode& entry : root_.items("sheet")) {
       const Sprite common = readCommon(entry, {});
       for (const auto& layer : common.drawing->layers()) {
         Sprite& sprite = sprites.emplace_back(common);
-        sprite.name = entry.text("prefix", "") + layer;
+        sprite.name = entry.get<std::string>("prefix", "") + layer;
         sprite.view.layers = {layer};
       }
     }
+    root_.requireAllRead();
   }
 
 private:
-  Sprite readCommon(const Table& entry, const Variant& variant) {
+  Sprite readCommon(const DataNode& entry, const Variant& variant) {
     Sprite sprite;
-    sprite.where = entry.where();
-    sprite.drawing = drawing(entry, variant.fill(entry.text("file")));
-    sprite.tile = entry.flag("tile");
-    sprite.ownPage = entry.flag("own_page") || root_.flag("own_page");
+    sprite.where = whereOf(entry);
+    sprite.drawing = drawing(entry["file"], variant.fill(entry.get<std::string>("file")));
+    sprite.tile = entry.get("tile", false);
+    sprite.ownPage = entry.get("own_page", false) || ownPage_;
     sprite.density = inherited(entry, "density");
 
-    const Table colours = entry.table("colours");
-    for (const auto& from : colours.keys())
-      sprite.view.colours[variant.fill(from)] = variant.fill(colours.text(from));
+    for (const DataNode& colour : entry.items("colours"))
+      sprite.view.colours[variant.fill(colour.key())] = variant.fill(colour.as<std::string>());
 
     View& view = sprite.view;
-    const auto area = entry.numbers("area", 4);
+    const auto area = numbersOf(entry, "area", 4);
     view.area = area.empty() ? sprite.drawing->viewBox() : Area{area[0], area[1], area[2], area[3]};
     const double scale = sprite.density / inherited(entry, "unit");
     for (const double side : {view.area.width, view.area.height})
       if (side <= 0 || side * scale > kLargestRendering)
-        throw Error(entry.where("area"), fmt::format("a side of {:.0f} pixels is out of range", side * scale));
+        throw Error(whereOf(entry.find("area") ? entry["area"] : entry),
+                    fmt::format("a side of {:.0f} pixels is out of range", side * scale));
     view.width = std::max(1, static_cast<int>(std::lround(view.area.width * scale)));
     view.height = std::max(1, static_cast<int>(std::lround(view.area.height * scale)));
 
     const double scaleX = view.width / view.area.width;
     const double scaleY = view.height / view.area.height;
-    const auto pivot = entry.numbers("pivot", 2);
+    const auto pivot = numbersOf(entry, "pivot", 2);
     sprite.pivotX = pivot.empty() ? view.width / 2.0 : (pivot[0] - view.area.x) * scaleX;
     sprite.pivotY = pivot.empty() ? view.height / 2.0 : (pivot[1] - view.area.y) * scaleY;
-    if (const auto border = entry.numbers("border", 4); !border.empty())
+    if (const auto border = numbersOf(entry, "border", 4); !border.empty())
       sprite.border = {border[0] * scaleX, border[1] * scaleY, border[2] * scaleX, border[3] * scaleY};
     return sprite;
   }
 
-  static std::vector<std::string> readLayers(const Table& entry, const Variant& variant, const Drawing& drawing) {
-    if (!entry.has("layers"))
+  static std::vector<std::string> readLayers(const DataNode& entry, const Variant& variant, const Drawing& drawing) {
+    if (!entry.find("layers"))
       return drawing.layers();
     std::vector<std::string> layers;
-    for (const auto& pattern : entry.texts("layers")) {
+    for (const auto& pattern : textsOf(entry, "layers")) {
       std::string layer = variant.fill(pattern);
       const bool optional = layer.ends_with('?');
       if (optional)
@@ -87,31 +88,32 @@ private:
       if (std::ranges::count(drawing.layers(), layer) > 0)
         layers.push_back(layer);
       else if (!optional)
-        throw Error(entry.where("layers"), fmt::format("unknown layer '{}'", layer));
+        entry["layers"].failHere(fmt::format("unknown layer '{}'", layer));
     }
     return layers;
   }
 
-  double inherited(const Table& entry, std::string_view key) const {
-    const double value = entry.number(key, root_.number(key, 0));
+  double inherited(const DataNode& entry, std::string_view key) const {
+    const double value = entry.get(key, defaults_.at(key));
     if (value <= 0)
-      throw Error(entry.where(key), fmt::format("'{}' must be given, and above 0", key));
+      (entry.find(key) ? entry[key] : entry).failHere(fmt::format("'{}' must be given, and above 0", key));
     return value;
   }
 
-  std::shared_ptr<const Drawing> drawing(const Table& entry, const std::string& name) {
+  std::shared_ptr<const Drawing> drawing(const DataNode& named, const std::string& name) {
     auto& drawing = drawings_[name];
     if (!drawing) {
       if (!fs::is_regular_file(folder_ / name))
-        throw Error(entry.where("file"), fmt::format("there is no file '{}'", name));
+        named.failHere(fmt::format("there is no file '{}'", name));
       drawing = std::make_shared<Drawing>(folder_ / name);
     }
     return drawing;
   }
 
   fs::path folder_;
-  toml::table document_;
-  Table root_{document_};
+  DataNode root_;
+  std::map<std::string_view, double> defaults_;
+  bool ownPage_ = false;
   std::map<std::string, std::shared_ptr<const Drawing>> drawings_;
 };
 

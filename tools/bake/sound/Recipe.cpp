@@ -1,7 +1,7 @@
 #include "bake/sound/Recipe.h"
 
 #include "bake/Files.h"
-#include "bake/Table.h"
+#include "bake/Toml.h"
 
 #include <fmt/core.h>
 
@@ -16,50 +16,57 @@ namespace {
 constexpr double kDefaultLoudness = -16;
 
 /// A few notes as a whole ABC tune, in which a plain letter is a sixteenth.
-std::string snippet(const Table& layer) {
+std::string snippet(const DataNode& layer) {
   const std::string instrument =
-      layer.flag("drums") ? "channel 10" : fmt::format("program {}", layer.number("program", 0));
+      layer.get("drums", false) ? "channel 10" : fmt::format("program {}", layer.get("program", 0.0));
   return fmt::format("X:1\nM:none\nL:1/16\nQ:1/4={}\nK:C\n%%MIDI {}\n%%MIDI beat 110 110 110 1\n{} z16\n",
-                     layer.number("tempo", 120), instrument, layer.text("notes"));
+                     layer.get("tempo", 120.0), instrument, layer.get<std::string>("notes"));
 }
 
-Scatter readScatter(const Table& table) {
-  table.allow({"count", "seconds", "octaves", "fall"});
-  return {static_cast<int>(table.number("count", 1)), table.number("seconds", 0), table.number("octaves", 0),
-          table.number("fall", 0)};
+Scatter readScatter(const DataNode* table) {
+  if (!table)
+    return {};
+  return {table->get("count", 1), table->get("seconds", 0.0), table->get("octaves", 0.0), table->get("fall", 0.0)};
+}
+
+const DataNode* tableAt(const DataNode& node) {
+  if (!node.isTable())
+    node.fail("expected a table");
+  return &node;
 }
 
 class RecipeReader {
 public:
   explicit RecipeReader(const fs::path& folder) {
     for (const auto& file : filesBelow(folder, ".toml")) {
-      const Table root(documents_.emplace_back(parseToml(file)));
-      root.allow({"part", "sound"});
-      const Table parts = root.table("part");
-      for (const auto& name : parts.keys())
-        if (!parts_.emplace(name, parts.table(name)).second)
-          throw Error(parts.where(name), fmt::format("there is already a part '{}'", name));
+      const DataNode& root = documents_.emplace_back(readToml(file));
+      for (const DataNode& part : root.items("part"))
+        if (!parts_.emplace(part.key(), tableAt(part)).second)
+          part.failHere(fmt::format("there is already a part '{}'", part.key()));
     }
   }
 
   std::vector<Recipe> recipes() {
     std::vector<Recipe> result;
-    for (const auto& document : documents_) {
-      const Table sounds = Table(document).table("sound");
-      for (const auto& name : sounds.keys()) {
-        const Table sound = sounds.table(name);
-        sound.allow({"layers", "effects", "loudness", "loop", "overlap"});
-        result.push_back({name, readMix(sound), sound.number("loudness", kDefaultLoudness), sound.number("loop", 0),
-                          sound.number("overlap", 0)});
+    for (const DataNode& document : documents_) {
+      for (const DataNode& sound : document.items("sound")) {
+        tableAt(sound);
+        result.push_back({sound.key(), readMix(sound), sound.get("loudness", kDefaultLoudness), sound.get("loop", 0.0),
+                          sound.get("overlap", 0.0)});
       }
     }
+    // A part that no sound uses is still read, so that its faults do not wait for its first use.
+    for (const auto& [name, part] : parts_)
+      readMix(*part);
+    for (const DataNode& document : documents_)
+      document.requireAllRead();
     return result;
   }
 
 private:
-  Mix readMix(const Table& table) {
-    Mix mix{table.where(), {}, table.text("effects", ""), table.toText()};
-    for (const Table& entry : table.tables("layers")) {
+  Mix readMix(const DataNode& table) {
+    Mix mix{whereOf(table), {}, table.get<std::string>("effects", ""), table.toText()};
+    for (const DataNode& entry : table.items("layers")) {
       const Layer& layer = mix.layers.emplace_back(readLayer(entry));
       mix.key += layer.part ? layer.part->key : layer.abc;
     }
@@ -67,30 +74,30 @@ private:
     return mix;
   }
 
-  Layer readLayer(const Table& entry) {
-    entry.allow({"synth", "part", "score", "tune", "notes", "program", "drums", "tempo", "speed", "effects", "decay",
-                 "loudness", "gain", "at", "scatter"});
-    if (entry.has("synth") + entry.has("part") + entry.has("score") + entry.has("notes") != 1)
-      throw Error(entry.where(), "a layer needs exactly one of 'synth', 'part', 'score' and 'notes'");
+  Layer readLayer(const DataNode& entry) {
+    tableAt(entry);
+    const auto has = [&entry](std::string_view key) { return entry.find(key) != nullptr; };
+    if (has("synth") + has("part") + has("score") + has("notes") != 1)
+      throw Error(whereOf(entry), "a layer needs exactly one of 'synth', 'part', 'score' and 'notes'");
 
     Layer layer;
-    layer.where = entry.where();
-    layer.synth = entry.text("synth", "");
-    if (entry.has("part"))
+    layer.where = whereOf(entry);
+    layer.synth = entry.get<std::string>("synth", "");
+    if (has("part"))
       layer.part = readPart(entry);
-    if (entry.has("score"))
-      layer.abc = readFile(layer.where.file.parent_path() / entry.text("score"));
-    if (entry.has("notes"))
+    if (has("score"))
+      layer.abc = readFile(layer.where.file.parent_path() / entry.get<std::string>("score"));
+    if (has("notes"))
       layer.abc = snippet(entry);
-    layer.tune = static_cast<int>(entry.number("tune", 1));
-    layer.speed = entry.numbers("speed");
-    layer.effects = entry.text("effects", "");
-    layer.decay = entry.number("decay", 0);
-    if (entry.has("loudness"))
-      layer.loudness = entry.number("loudness", 0);
-    layer.gain = entry.number("gain", 0);
-    layer.at = entry.has("at") ? entry.numbers("at") : std::vector{0.0};
-    layer.scatter = readScatter(entry.table("scatter"));
+    layer.tune = entry.get("tune", 1);
+    layer.speed = numbersOf(entry, "speed");
+    layer.effects = entry.get<std::string>("effects", "");
+    layer.decay = entry.get("decay", 0.0);
+    if (has("loudness"))
+      layer.loudness = entry.get<double>("loudness");
+    layer.gain = entry.get("gain", 0.0);
+    layer.at = has("at") ? numbersOf(entry, "at") : std::vector{0.0};
+    layer.scatter = readScatter(entry.find("scatter") ? tableAt(entry["scatter"]) : nullptr);
 
     if (std::ranges::any_of(layer.speed, [](double speed) { return speed <= 0; }))
       throw Error(layer.where, "a speed must be above 0");
@@ -99,21 +106,20 @@ private:
     return layer;
   }
 
-  std::shared_ptr<const Mix> readPart(const Table& layer) {
-    const std::string name = layer.text("part");
+  std::shared_ptr<const Mix> readPart(const DataNode& layer) {
+    const std::string name = layer.get<std::string>("part");
     const auto found = parts_.find(name);
     if (found == parts_.end())
-      throw Error(layer.where(), fmt::format("unknown part '{}'", name));
+      throw Error(whereOf(layer), fmt::format("unknown part '{}'", name));
     if (!openParts_.insert(name).second)
-      throw Error(layer.where(), fmt::format("the part '{}' contains itself", name));
-    found->second.allow({"layers", "effects"});
-    auto part = std::make_shared<Mix>(readMix(found->second));
+      throw Error(whereOf(layer), fmt::format("the part '{}' contains itself", name));
+    auto part = std::make_shared<Mix>(readMix(*found->second));
     openParts_.erase(name);
     return part;
   }
 
-  std::list<toml::table> documents_;
-  std::map<std::string, Table> parts_;
+  std::list<DataNode> documents_;
+  std::map<std::string, const DataNode*> parts_;
   std::set<std::string> openParts_;
 };
 

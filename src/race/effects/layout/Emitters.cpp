@@ -3,6 +3,8 @@
 #include "engine/core/DataNode.h"
 #include "engine/core/Object.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 namespace rivet {
@@ -66,12 +68,23 @@ Emitters loadEmitters() {
   return emitters;
 }
 
+const Emitters& emitters() {
+  static const Emitters all = loadEmitters();
+  return all;
+}
+
 } // namespace
 
+std::string readEmitterName(const DataNode& node) {
+  std::string name = node.as<std::string>();
+  if (!emitters().contains(name))
+    node.failHere(fmt::format("no emitter '{}'", name));
+  return name;
+}
+
 Particles& addEmitter(Object& object, std::string_view name) {
-  static const Emitters emitters = loadEmitters();
-  const auto entry = emitters.find(name);
-  if (entry == emitters.end())
+  const auto entry = emitters().find(name);
+  if (entry == emitters().end())
     throw ContentError("config/emitters.toml: there is no emitter " + std::string(name));
   Particles& particles = object.add<Particles>(entry->second.settings);
   particles.order = entry->second.order;

@@ -1,5 +1,6 @@
 #include "app/Layers.h"
 #include "engine/core/Catalogue.h"
+#include "engine/render/Sprite.h"
 #include "race/effects/Flipbook.h"
 #include "race/effects/layout/Emitters.h"
 #include "race/props/CarDestroy.h"
@@ -7,6 +8,10 @@
 #include "race/props/ObjectActor.h"
 #include "race/props/TruckTrigger.h"
 #include "race/props/layout/PropKit.h"
+
+#include <fmt/core.h>
+
+#include <map>
 
 namespace rivet::props {
 namespace {
@@ -27,10 +32,32 @@ private:
   }
 };
 
-const DataNode& obstacles() {
-  static const DataNode file = DataNode::load("config/obstacles.toml");
-  return file;
-}
+/// What an entry of config/obstacles.toml makes of an ObjectActor.
+struct Breakable {
+  int damage = 0;
+  int health = 0;
+  bool counts = true;
+  ObjectActor::enCollSound hit{};
+  ObjectActor::enCrashSound crash{};
+  Pool::Scraps scrap{};
+  std::optional<int> pieces;
+  Pool::Explosion explosion{};
+};
+
+struct Obstacle {
+  std::string name;
+  Breakable breakable;
+  Vec2 size;
+  float mass = 0;
+  std::string stem;
+  std::string look;
+  std::string emitter;
+};
+
+struct Obstacles {
+  std::vector<Obstacle> standing;
+  std::map<std::string, Breakable, std::less<>> loose;
+};
 
 template <class Sound>
 Sound soundOf(const DataNode& entry, std::string_view key, std::span<const std::string_view> names) {
@@ -49,18 +76,75 @@ Kind kindOf(const DataNode& entry, std::string_view key, std::optional<Kind> (*n
   return *kind;
 }
 
-ObjectActor& addActor(Object& object, const DataNode& entry) {
+Breakable readBreakable(const DataNode& entry) {
+  Breakable breakable{.damage = entry.get("damage", 0),
+                      .health = entry.get<int>("health"),
+                      .counts = entry.get("counts", true),
+                      .hit = soundOf<ObjectActor::enCollSound>(entry, "hit", ObjectActor::kCollSounds),
+                      .crash = soundOf<ObjectActor::enCrashSound>(entry, "crash", ObjectActor::kCrashSounds),
+                      .scrap = kindOf(entry, "scrap", Pool::scrapNamed),
+                      .explosion = kindOf(entry, "explosion", Pool::explosionNamed)};
+  if (const DataNode* pieces = entry.find("pieces"))
+    breakable.pieces = pieces->as<int>();
+  return breakable;
+}
+
+/// The pictures that a look shows, each of which must exist.
+std::vector<std::string> picturesOf(const std::string& stem, const std::string& look) {
+  if (look == "stages")
+    return {stem + "_0", stem + "_1", stem + "_2"};
+  if (look == "blinking")
+    return {stem + "_0"};
+  if (look == "car")
+    return {stem + "_0", stem + "_1"};
+  return {stem};
+}
+
+Obstacle readObstacle(const DataNode& entry) {
+  Obstacle obstacle{.name = entry.key(),
+                    .breakable = readBreakable(entry),
+                    .size = entry.get<Vec2>("size"),
+                    .mass = entry.get<float>("mass"),
+                    .stem = entry.get("sprite", entry.key()),
+                    .look = entry.get<std::string>("look", "stages")};
+  constexpr std::string_view kLooks[] = {"stages", "blinking", "car", "plain"};
+  if (std::ranges::find(kLooks, obstacle.look) == std::end(kLooks))
+    entry["look"].fail("this is \"stages\", \"blinking\", \"car\" or \"plain\"");
+  const DataNode* named = entry.find("sprite");
+  for (const std::string& picture : picturesOf(obstacle.stem, obstacle.look))
+    requireSprite(named ? *named : entry, picture);
+  if (const DataNode* emitter = entry.find("emitter"))
+    obstacle.emitter = readEmitterName(*emitter);
+  return obstacle;
+}
+
+Obstacles readObstacles(const DataNode& file) {
+  Obstacles obstacles;
+  for (const DataNode& entry : file.items("standing"))
+    obstacles.standing.push_back(readObstacle(entry));
+  for (const DataNode& entry : file.items("loose"))
+    obstacles.loose.emplace(entry.key(), readBreakable(entry));
+  file.requireAllRead();
+  return obstacles;
+}
+
+const Obstacles& obstacles() {
+  static const Obstacles all = readObstacles(DataNode::load("config/obstacles.toml"));
+  return all;
+}
+
+ObjectActor& addActor(Object& object, const Breakable& breakable) {
   // First, or it would miss the hit that breaks the obstacle.
-  if (const int damage = entry.get("damage", 0))
-    object.add<Damager>(damage);
+  if (breakable.damage)
+    object.add<Damager>(breakable.damage);
   auto& actor = object.add<ObjectActor>();
-  actor.Health = entry.get<int>("health");
-  actor.isCrushCheck = entry.get("counts", true);
-  actor.CollisionSound = soundOf<ObjectActor::enCollSound>(entry, "hit", ObjectActor::kCollSounds);
-  actor.CrashSound = soundOf<ObjectActor::enCrashSound>(entry, "crash", ObjectActor::kCrashSounds);
-  actor.scrap = kindOf(entry, "scrap", Pool::scrapNamed);
-  actor.amountScraps = entry.get("pieces", actor.amountScraps);
-  actor.explosion = kindOf(entry, "explosion", Pool::explosionNamed);
+  actor.Health = breakable.health;
+  actor.isCrushCheck = breakable.counts;
+  actor.CollisionSound = breakable.hit;
+  actor.CrashSound = breakable.crash;
+  actor.scrap = breakable.scrap;
+  actor.amountScraps = breakable.pieces.value_or(actor.amountScraps);
+  actor.explosion = breakable.explosion;
   return actor;
 }
 
@@ -79,23 +163,23 @@ void makeParkedCar(Object& root, Vec2 size) {
   chassis.add<BoxCollider>(size);
 }
 
-void buildObstacle(Object& root, const DataNode& entry) {
+void buildObstacle(Object& root, const Obstacle& obstacle) {
   // The debris and the explosion start from the object, so it goes to the middle and the picture hangs from there.
-  const Vec2 size = entry.get<Vec2>("size");
+  const Vec2 size = obstacle.size;
   root.setPosition(root.pose().toWorld({0, size.y / 2}));
-  const std::string stem = entry.get("sprite", entry.key());
-  const std::string look = entry.get<std::string>("look", "stages");
+  const std::string& stem = obstacle.stem;
+  const std::string& look = obstacle.look;
   auto& picture = root.add<SpriteRenderer>(look == "plain" ? stem : stem + "_0",
                                            stem.starts_with("prop_") ? kMovingOrder : kLocalOrder);
   if (picture.sprite)
     picture.area = Rect::around(picture.sprite->area().centre() - Vec2{0, size.y / 2}, picture.sprite->size());
 
   root.add<BoxCollider>(size);
-  root.add<PhysicsBody>(BodyKind::Kinematic, entry.get<float>("mass"));
+  root.add<PhysicsBody>(BodyKind::Kinematic, obstacle.mass);
   Object& sensor = addTrigger(root, size + kWakingReach, {});
   sensor.layer = layers::kTruckSensor;
   sensor.add<Waker>();
-  ObjectActor& actor = addActor(root, entry);
+  ObjectActor& actor = addActor(root, obstacle.breakable);
   actor.ShadowSize = size.x * kShadowPerUnit;
 
   if (look == "stages")
@@ -104,22 +188,25 @@ void buildObstacle(Object& root, const DataNode& entry) {
     root.add<Flipbook>(stem + '_', 4.0f);
   else if (look == "car")
     makeParkedCar(root, size);
-  else if (look != "plain")
-    entry["look"].fail("this is \"stages\", \"blinking\", \"car\" or \"plain\"");
-  if (const DataNode* emitter = entry.find("emitter"))
-    addEmitterAt(root, emitter->as<std::string>(), {0, size.y / 2});
+  if (!obstacle.emitter.empty())
+    addEmitterAt(root, obstacle.emitter, {0, size.y / 2});
 }
 
 const Registration registration([] {
-  for (const DataNode& entry : obstacles().items("standing")) {
-    entry.allowOnly({"sprite", "look", "size", "mass", "health", "damage", "counts", "hit", "crash", "scrap", "pieces",
-                     "explosion", "emitter"});
-    registerProp(entry.key(), Stance::Leaning, [&entry](Object& root, const PropSite&) { buildObstacle(root, entry); });
-  }
+  for (const Obstacle& obstacle : obstacles().standing)
+    registerProp(obstacle.name, Stance::Leaning,
+                 [&obstacle](Object& root, const PropSite&) { buildObstacle(root, obstacle); });
 });
 
 } // namespace
 
-void makeBreakable(Object& object, std::string_view like) { addActor(object, obstacles()["loose"][like]); }
+void readObstacleFile(const DataNode& file) { readObstacles(file); }
+
+void makeBreakable(Object& object, std::string_view like) {
+  const auto found = obstacles().loose.find(like);
+  if (found == obstacles().loose.end())
+    throw ContentError(fmt::format("config/obstacles.toml: there is no loose entry '{}'", like));
+  addActor(object, found->second);
+}
 
 } // namespace rivet::props

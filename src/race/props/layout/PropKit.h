@@ -39,6 +39,9 @@ void addHousing(Object& parent);
 /// A chain from a point of the parent upwards.
 void addChain(Object& parent, Vec2 foot, float length);
 
+/// Reads config/obstacles.toml strictly, as the props' registration does: a fault throws ContentError with its line.
+void readObstacleFile(const DataNode& file);
+
 /// Makes the object break like the entry of that name in config/obstacles.toml.
 void makeBreakable(Object& object, std::string_view like);
 
