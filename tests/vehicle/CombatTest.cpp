@@ -45,6 +45,19 @@ TEST_F(CombatTest, AnOpponentCatchesUpAndFires) {
   EXPECT_TRUE(runUntil([&] { return xOf(player) - xOf(opponent) < 8; }));
 }
 
+TEST_F(CombatTest, AnOpponentHoldsItsFireUnderAPauseAndFiresWhenTheRaceGoesOn) {
+  Car2DController& player = startPlayer();
+  Car2DAIController& opponent = addOpponent("1_A", -28);
+  // Close enough behind the player to take aim at once.
+  ASSERT_LE(xOf(player) - xOf(opponent), opponent.WeaponModule.Radius);
+  runFrames();
+  world().time.scale = 0;
+  runSeconds(8);
+  EXPECT_EQ(rocketsInFlight(), 0u);
+  world().time.scale = 1;
+  EXPECT_TRUE(runUntil([&] { return player.HealthModule.Value < player.maxHp; }, 5));
+}
+
 TEST_F(CombatTest, ARammedOpponentBreaksApartAndCountsOnce) {
   Car2DController& player = startPlayer();
   Car2DAIController& opponent = addOpponent("1_B", 12);

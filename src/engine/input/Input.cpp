@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 #include <utility>
@@ -84,8 +85,10 @@ bool Input::apply(const FocusEvent& event) {
 }
 
 bool Input::apply(const ShownEvent& event) {
-  if (std::exchange(shown_, event.shown) != event.shown)
+  if (std::exchange(shown_, event.shown) != event.shown) {
+    logInfo("{}", event.shown ? "shown" : "hidden");
     world().shownChanged(event.shown);
+  }
   return true;
 }
 

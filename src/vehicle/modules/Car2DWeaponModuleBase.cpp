@@ -136,10 +136,11 @@ Routine Car2DWeaponModuleBase::LabelIEnum() {
   }
 }
 
+/// The aim takes game time, so that an opponent holds its fire while the race is paused or has come to a standstill.
 Routine Car2DWeaponModuleBase::AI() {
   while (Body) {
     if (Enabled && barrel.Value >= 1 && isChasing()) {
-      co_await waitRealSeconds(kAimingSeconds);
+      co_await waitSeconds(kAimingSeconds);
       Fire();
     }
     co_await nextFrame();
