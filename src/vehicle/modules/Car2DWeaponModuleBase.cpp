@@ -137,6 +137,8 @@ Routine Car2DWeaponModuleBase::LabelIEnum() {
 }
 
 /// The aim takes game time, so that an opponent holds its fire while the race is paused or has come to a standstill.
+/// Timed by the wall clock, it fired under the pause window: the launch was heard over the pause, and the rocket hung
+/// behind the player until the race went on.
 Routine Car2DWeaponModuleBase::AI() {
   while (Body) {
     if (Enabled && barrel.Value >= 1 && isChasing()) {
