@@ -19,6 +19,12 @@ int RaceManagerBase::checkPosition(const Object* carses) const {
   return !carses || found == carTransforms.end() ? -1 : int(found - carTransforms.begin());
 }
 
+int RaceManagerBase::placeOf(const Object* truck) const {
+  const int index = checkPosition(truck);
+  // Behind the marker a truck's index is its place; ahead of it the index counts from 0.
+  return index < 0 || index > checkPosition(finish) ? index : index + 1;
+}
+
 void RaceManagerBase::onUpdate() {
   if (!isStarted)
     return;

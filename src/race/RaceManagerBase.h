@@ -36,6 +36,8 @@ public:
   void Init(Object& tCar, Object& tFinish, std::span<Object* const> tCars);
   /// Its index in `carTransforms`, or -1.
   int checkPosition(const Object* carses) const;
+  /// Its place from 1 as last ranked, or -1 for one that is not in the race. Those past the line lead, in their order.
+  int placeOf(const Object* truck) const;
 
 protected:
   virtual void StartRace() { isStarted = true; }

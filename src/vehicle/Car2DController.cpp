@@ -78,7 +78,12 @@ void Car2DController::onRamCollide(const Contact& c) {
   // Counted first, since the race looks at its mission as soon as the opponent dies.
   if (opponent->HealthModule.wouldDieOf(damage))
     countRamKill();
-  opponent->shove(rotated(kRamShove, object().pose().right) * body().mass() * body().speed());
+  // Only a ram that closes on the part it meets lifts it. An opponent that the last knock lifted against the ram's edge
+  // moves with the ram or away from it, since its speed cap takes back the knock's forward part and leaves the lift:
+  // lifted again at each such touch, it would rise faster every frame until it left the world.
+  const Vec2 ahead = object().pose().right;
+  const Vec2 knock = rotated(kRamShove, ahead) * body().mass() * body().speed();
+  opponent->shove(glm::dot(c.relativeVelocity, ahead) < 0 ? knock : ahead * glm::dot(knock, ahead));
   opponent->ChangeHealth(-damage);
 }
 

@@ -13,6 +13,7 @@
 #include "vehicle/Car2DAIController.h"
 
 #include <map>
+#include <set>
 
 namespace rivet {
 namespace {
@@ -21,8 +22,8 @@ using Display = RaceInterfaceTest;
 using Mission = SerializableClasses::LevelData::Mission;
 
 TEST_F(Display, WritesPlacesAndTimes) {
-  for (const auto& [index, text] : {std::pair{0, "1st"}, {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {12, "12th"}})
-    EXPECT_EQ(NumberCarPosition::placeText(index), text);
+  for (const auto& [place, text] : {std::pair{1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {12, "12th"}})
+    EXPECT_EQ(NumberCarPosition::placeText(place), text);
   for (const auto& [seconds, text] : {std::pair{2.07f, "00:02:07"}, {0.1f, "00:00:10"}, {-0.01f, "00:00:00"}})
     EXPECT_EQ(ReviveControllerForUI::timerText(seconds), text);
   EXPECT_EQ(InterfaceModel::FormatedTimeString(65), "01:05");
@@ -138,6 +139,36 @@ TEST_F(Display, PlacesInABunchStackUpwardsFromTheLastEachWithItsBar) {
         EXPECT_GE(std::max(ahead.min.x - behind.max.x, behind.min.x - ahead.max.x), 20) << place << " by " << later;
       }
     }
+}
+
+// The line is moved in among the trucks, so that some are past it.
+TEST_F(Display, EveryTruckShowsAPlaceOfItsOwnOnBothSidesOfTheLine) {
+  open();
+  go();
+  std::vector<Object*> trucks;
+  for (Object* entry : race().carTransforms)
+    if (entry != race().finish)
+      trucks.push_back(entry);
+  ASSERT_GE(std::ssize(trucks), 3);
+  const Vec2 spot = race().car->position();
+  for (int pastTheLine = 0; pastTheLine < std::ssize(trucks); ++pastTheLine) {
+    std::multiset<std::string> shown;
+    for (int frame = 0; frame < 20; ++frame) {
+      // The player last, so that it is never past the line.
+      float x = 4.5f * float(trucks.size());
+      for (Object* truck : trucks)
+        truck->setPosition(spot + Vec2{truck == race().car.get() ? 0 : x -= 4.5f, 0});
+      race().finish->setPosition(spot + Vec2{4.5f * float(trucks.size() - pastTheLine) - 2, 0});
+      session.frame();
+    }
+    for (const NumberCarPosition* each : view().object().findAllInChildren<NumberCarPosition>())
+      if (const auto& text = each->object().get<ui::Label>()->text(); !text.empty())
+        shown.insert(text);
+    std::multiset<std::string> places;
+    for (int place = 1; place <= std::ssize(trucks); ++place)
+      places.insert(NumberCarPosition::placeText(place));
+    EXPECT_EQ(shown, places) << pastTheLine << " past the line";
+  }
 }
 
 TEST_F(Display, ARivalsHealthBarNeverShowsAmongTheCountersAtTheTop) {

@@ -82,6 +82,30 @@ TEST_F(CombatTest, ARammedOpponentBreaksApartAndCountsOnce) {
   EXPECT_THAT((std::array{race().enemiesRammed, race().enemiesKilled, statistics().killsByRam}), testing::Each(1));
 }
 
+// The player on its turbo catches an opponent of the fifth location. A knock lifts the opponent a little; its speed cap
+// then takes back most of the knock's forward part, so the ram meets it again as it rises, which must not lift it more.
+TEST_F(CombatTest, ARamKnocksAnOpponentClearButDoesNotThrowItUp) {
+  for (const auto& [lead, speedShare] : {std::pair{35.0f, 1.1f}, {50, 0.8f}, {50, 0.9f}, {35, 0.8f}, {50, 1.1f}}) {
+    layTrack();
+    upgrade(4, 4);
+    Car2DController& player = startPlayer(4);
+    player.TurboModule.barrel.MaxValue = player.TurboModule.barrel.Value = 1e6f;
+    Car2DAIController& opponent = addOpponent("5_A", lead);
+    opponent.Turbo.Enabled = opponent.WeaponModule.Enabled = false;
+    opponent.basicSpeed *= speedShare;
+    setKey(Key::LeftShift, true);
+    float highest = 0;
+    for (int frame = 0; frame < 8 * kFramesPerSecond; ++frame) {
+      runFrames();
+      highest = std::max(highest, opponent.object().position().y);
+    }
+    setKey(Key::LeftShift, false);
+    runFrames();
+    EXPECT_LT(highest, 30) << "lead " << lead << ", speed " << speedShare;
+    EXPECT_LT(opponent.HealthModule.Value, opponent.HealthModule.MaxValue) << "the ram never reached it";
+  }
+}
+
 TEST_F(CombatTest, AVolleyCostsOneRocketPassesThroughTriggersAndKillsOnce) {
   upgrade(0, 5);
   Car2DController& player = startPlayer();

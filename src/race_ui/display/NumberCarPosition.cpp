@@ -59,9 +59,9 @@ void show(Object& bar, bool shown) {
 
 } // namespace
 
-std::string NumberCarPosition::placeText(int index) {
+std::string NumberCarPosition::placeText(int place) {
   constexpr std::array kEndings{"st", "nd", "rd", "th"};
-  const int place = std::max(index, 1);
+  place = std::max(place, 1);
   return std::to_string(place) + translate(kEndings[std::min(std::size_t(place), kEndings.size()) - 1]);
 }
 
@@ -74,15 +74,15 @@ void NumberCarPosition::onStart() {
 
 void NumberCarPosition::onLateUpdate() {
   const RaceManager* race = RaceManager::instance();
-  const int index = race && race->isStarted ? race->checkPosition(target) : -1;
+  const int place = race && race->isStarted ? race->placeOf(target) : -1;
   const Camera* camera = Camera::main();
-  if (index < 0 || !target->live() || !camera) {
+  if (place < 0 || !target->live() || !camera) {
     texts->setText({});
     placed_ = false;
     return;
   }
-  index_ = index;
-  texts->setText(placeText(index));
+  place_ = place;
+  texts->setText(placeText(place));
   texts->setColor(target == race->car ? ui::kGold : kWhite);
   TargetDirect(camera->worldToScreen(target->position() + kAboveRoof));
 }
@@ -97,7 +97,7 @@ void TagLayout::onLateUpdate() {
     return;
   // The last first, and each tag that runs into those placed before it goes over them, so that in a bunch the
   // places read upwards from the last.
-  std::ranges::stable_sort(labels, std::ranges::greater{}, &NumberCarPosition::index_);
+  std::ranges::stable_sort(labels, std::ranges::greater{}, &NumberCarPosition::place_);
   // The thumb buttons, which a tag keeps off.
   std::vector<Rect> controls;
   for (const auto* button : findComponents<IGUIControllsButton>())

@@ -17,8 +17,8 @@ class NumberCarPosition final : public Component {
 public:
   Handle<Object> target;
 
-  /// Index 0 of the ranking is a truck past the line, which leads too.
-  static std::string placeText(int index);
+  /// Such as "2nd", for a place from 1.
+  static std::string placeText(int place);
   /// Closes in on a pixel of the screen.
   void TargetDirect(Vec2 pixel);
 
@@ -40,8 +40,8 @@ private:
   /// Where it is heading, in the screen's layout units.
   Vec2 buf{};
   bool placed_ = false;
-  /// The place in the ranking, as the race gives it.
-  int index_ = -1;
+  /// The place that it shows, from 1.
+  int place_ = -1;
 
   friend class TagLayout;
 };
