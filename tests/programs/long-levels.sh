@@ -5,10 +5,10 @@ source "$(dirname "$0")/common.bash"
 expect_report 'levels == finished == first == missions == 78' levels --retries 16
 expect_report 'first <= 15' levels --driver idle
 expect_report 'first <= 3' levels --location 6 --truck 0 --upgrades 0 --retries 0
-# Racing decides: rockets alone win few races, however many rivals they wreck.
+# Racing decides: rockets alone win at most 15 % of the levels (11 of 78), however many rivals they wreck.
 expect_report 'first <= 11' levels --driver fire
 
-# No boss is won more often than the story race before it.
+# The boss is the hardest story race of its location: over eight seeds it is won no more often than level 8.
 "$bin/playtest" levels --level 8 --seeds 8 --retries 0 | tail -n 1 >"$scratch/before-boss" || fail "levels --level 8"
 "$bin/playtest" levels --level 9 --seeds 8 --retries 0 | tail -n 1 >"$scratch/boss" || fail "levels --level 9"
 /usr/bin/python3 - "$scratch/before-boss" "$scratch/boss" <<'PYTHON' || fail "a boss is won more easily than the race before it"
