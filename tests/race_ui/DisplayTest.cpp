@@ -191,6 +191,30 @@ TEST_F(Display, ARivalsHealthBarNeverShowsAmongTheCountersAtTheTop) {
   EXPECT_GT(shown, 10);
 }
 
+// A rival half off either side of the screen keeps its whole place in view.
+TEST_F(Display, APlaceAtTheEdgeOfTheScreenIsShownWhole) {
+  open();
+  go();
+  Object& rival = **std::ranges::find_if(race().carTransforms,
+                                         [](Object* entry) { return entry->get<Car2DAIController>() != nullptr; });
+  const auto tags = view().object().findAllInChildren<NumberCarPosition>();
+  const auto tag = std::ranges::find_if(tags, [&](const NumberCarPosition* each) { return each->target == &rival; });
+  ASSERT_NE(tag, tags.end());
+  const Vec2 pixels = ui::toPixel(ui::screenSize() * Vec2{0.5f, -0.5f});
+  for (const float x : {pixels.x - 4, 4.0f}) {
+    for (int frame = 0; frame < 60; ++frame) {
+      rival.setPosition(Camera::main()->screenToWorld({x, pixels.y / 2}));
+      session.frame();
+    }
+    const auto* label = (*tag)->object().get<ui::Label>();
+    ASSERT_FALSE(label->text().empty()) << "truck at " << x;
+    const ui::Spot spot = ui::spotOf((*tag)->object());
+    const Rect text = ui::toPixels(Rect::around(spot.pose.position, label->layoutIn(spot.size).extent));
+    EXPECT_GE(text.min.x, 0) << "truck at " << x;
+    EXPECT_LE(text.max.x, pixels.x) << "truck at " << x;
+  }
+}
+
 TEST_F(Display, TheAimMarkerShowsOnlyWhileThereIsARocketToFire) {
   open();
   go();
