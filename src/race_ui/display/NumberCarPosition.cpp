@@ -144,10 +144,13 @@ void NumberCarPosition::layOut(const Camera& camera, const std::vector<Rect>& co
   taken.push_back(counters);
   for (const Rect& other : placed)
     taken.push_back({other.min - Vec2{kSideGap, 0}, other.max + Vec2{kSideGap, 0}});
-  // A truck at the edge of the screen keeps its whole tag in view.
+  // A truck at the edge of the screen keeps its whole tag in view; one beyond it keeps its tag there too.
   Vec2 wanted = spot.pose.position + toCentre;
-  const float side = std::max(0.0f, screen.x / 2 - size.x / 2 - kGap);
-  wanted.x = std::clamp(wanted.x, -side, side);
+  if (const float truck = camera.worldToScreen(target->position()).x;
+      truck >= 0 && truck <= float(world().screenSize.x)) {
+    const float side = std::max(0.0f, screen.x / 2 - size.x / 2 - kGap);
+    wanted.x = std::clamp(wanted.x, -side, side);
+  }
   const std::optional<Vec2> clear = clearSpot(wanted, size + Vec2{kGap, kGap}, taken);
   if (!clear) {
     texts->setText({});
