@@ -231,7 +231,7 @@ TEST_F(PropTrack, NitroAndRocketsAreTakenByTheTruckThatDrivesThroughThem) {
     store->Value = 0;
   }
   EXPECT_TRUE(drive().finished);
-  EXPECT_NEAR(turbo.Value, turbo.MaxValue * 0.5f, 0.01f);
+  EXPECT_NEAR(turbo.Value, turbo.MaxValue * 0.25f, 0.01f);
   EXPECT_EQ(rockets.Value, 2);
 }
 

@@ -17,9 +17,11 @@ struct Pickup {
   float amount;
 };
 
+/// A nitro crate is a quarter of the tank, a front flip three quarters: the turbo that decides a race is earned by
+/// driving. At half a tank the crates alone carried a driver who held the turbo down to nearly half the first places.
 constexpr Pickup kPickups[] = {{BoostKind::Coin, "pickup_coin_", 5},
                                {BoostKind::Health, "pickup_health", 35},
-                               {BoostKind::Nitro, "pickup_nitro", 50},
+                               {BoostKind::Nitro, "pickup_nitro", 25},
                                {BoostKind::Rocket, "pickup_rocket", 2}};
 
 constexpr float kCoinReach = 0.9f;
