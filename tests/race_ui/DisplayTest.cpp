@@ -90,9 +90,11 @@ TEST_F(Display, PlacesInABunchStackUpwardsFromTheLastEachWithItsBar) {
       bunch.push_back(entry);
   ASSERT_GE(std::ssize(bunch), 3);
   const Vec2 spot = race().car->position();
+  // Trucks pressed into one another this hard would crush the player's, and the heavy rival of this level does.
   for (int frame = 0; frame < 60; ++frame) {
     for (std::size_t i = 0; i < bunch.size(); ++i)
       bunch[i]->setPosition(spot + Vec2{0.3f * float(i), 0});
+    race().carController->HealthModule.IncreaseHealth(race().carController->HealthModule.MaxValue);
     session.frame();
   }
   std::map<std::string, Rect> labels;
