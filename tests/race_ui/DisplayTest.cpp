@@ -202,7 +202,7 @@ TEST_F(Display, APlaceAtTheEdgeOfTheScreenIsShownWhole) {
   const auto tags = view().object().findAllInChildren<NumberCarPosition>();
   const auto tag = std::ranges::find_if(tags, [&](const NumberCarPosition* each) { return each->target == &rival; });
   ASSERT_NE(tag, tags.end());
-  const Vec2 pixels = ui::toPixel(ui::screenSize() * Vec2{0.5f, -0.5f});
+  const Vec2 pixels(world().screenSize);
   for (const float x : {pixels.x - 4, 4.0f}) {
     for (int frame = 0; frame < 60; ++frame) {
       rival.setPosition(Camera::main()->screenToWorld({x, pixels.y / 2}));

@@ -144,7 +144,8 @@ void NumberCarPosition::layOut(const Camera& camera, const std::vector<Rect>& co
   taken.push_back(counters);
   for (const Rect& other : placed)
     taken.push_back({other.min - Vec2{kSideGap, 0}, other.max + Vec2{kSideGap, 0}});
-  // A truck at the edge of the screen keeps its whole tag in view; one beyond it keeps its tag there too.
+  // A truck on the screen keeps its whole tag in view. One beyond the edge does not pull its tag in, so that no tag
+  // comes into view before its truck.
   Vec2 wanted = spot.pose.position + toCentre;
   if (const float truck = camera.worldToScreen(target->position()).x;
       truck >= 0 && truck <= float(world().screenSize.x)) {
