@@ -101,6 +101,7 @@ void Car2DController::onUpdate() {
   steer();
   if (const float pedal = input().vertical(); std::abs(pedal) > 0.5f)
     Accelerate(glm::sign(pedal));
+  keepTurboUnderLeap();
   workTurbo();
   if (input().pressed(Key::Space))
     Fire();
@@ -131,6 +132,17 @@ void Car2DController::steer() {
     Rotate(-glm::sign(rotationUse));
   else if (const float tilt = input().tilt(); std::abs(tilt) > kTiltDeadZone)
     Rotate(std::clamp(tilt * kTiltGain, -1.0f, 1.0f));
+}
+
+void Car2DController::keepTurboUnderLeap() {
+  // Riding on a rival is in the air, so that a truck that rams up over one is kept down too.
+  const bool grounded = std::any_of(Wheels.begin(), Wheels.end(), [](const Wheel& wheel) { return wheel.onGround(); });
+  if (grounded || !leapTop_)
+    leapTop_ = Thruster::leapTop(object().position().y);
+  if (grounded)
+    TurboModule.ceiling.reset();
+  else
+    TurboModule.ceiling = leapTop_;
 }
 
 void Car2DController::workTurbo() {

@@ -79,6 +79,8 @@ private:
 
   // Driving
   void steer();
+  /// In the air the turbo lifts the truck no higher than `Thruster::leapTop` of where it left the ground.
+  void keepTurboUnderLeap();
   void workTurbo();
   void playEngineSound(EngineSound kind);
   void CheckSmoke();
@@ -90,6 +92,9 @@ private:
   /// The keys, not the buttons, set `rotationUse`.
   bool once = false;
   bool turboKeyHeld_ = false;
+  /// The turbo's ceiling from the last frame on the ground, or from the first in the air for a truck that has not
+  /// touched it yet.
+  std::optional<float> leapTop_;
   bool isSmoking = false;
   Handle<Particles> particle;
   bool driven_ = false;

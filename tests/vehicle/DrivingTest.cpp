@@ -104,6 +104,50 @@ TEST_F(DrivingTest, ItPullsAwayAtOnceAndTheTurboKicksUntilItIsDry) {
   EXPECT_NEAR(bodyOf(player).speed(), 25, 1.5);
 }
 
+// A truck that rams up over a rival can fly on tipped far nose up, with nothing pressed; the turbo then lifts it at
+// about twice gravity's pull, and the speed cap holds back only the forward part. Off the 35-degree ramp the turbo
+// still stretches the jump as it did.
+TEST_F(DrivingTest, AHeldTurboStretchesAJumpButNeverFliesTheTruckOutOfTheWorld) {
+  struct Case {
+    const char* name;
+    float lip;
+    /// Nose up, in degrees; none for a truck that drives up the ramp itself.
+    std::optional<float> tipped;
+    float shortestLanding;
+  };
+  for (const auto& [name, lip, tipped, shortestLanding] :
+       {Case{"tipped in the air", 0, 85, 0}, Case{"ramp", 100, std::nullopt, 145}}) {
+    SCOPED_TRACE(name);
+    layTrack([lip](float x) { return lip > 0 ? ramp(x, lip) : 0; });
+    upgrade(0, 5);
+    Car2DController& player = startPlayer();
+    setKey(Key::LeftShift, true);
+    if (tipped) {
+      runFrames();
+      player.object().setPosition({0, 6});
+      player.object().setAngle(*tipped);
+      for (PhysicsBody* part : player.BodyRegitBodyes()) {
+        part->setVelocity({45, 8});
+        part->setSpin(0);
+      }
+    }
+    float highest = 0;
+    std::optional<float> landing;
+    for (int frame = 0; frame < 20 * kFramesPerSecond && !landing; ++frame) {
+      runFrames();
+      highest = std::max(highest, player.object().position().y);
+      if (highest > 10 && player.object().position().y < 4)
+        landing = xOf(player);
+    }
+    setKey(Key::LeftShift, false);
+    RecordProperty(name, fmt::format("highest {:.0f}, landed at {:.0f}", highest, landing.value_or(-1)));
+    // The ground stays under 70, and the top of the world is 130 above that.
+    EXPECT_LT(highest, 130);
+    ASSERT_TRUE(landing) << "it came down again";
+    EXPECT_GT(*landing, shortestLanding);
+  }
+}
+
 TEST_F(DrivingTest, APauseBurnsNoFuelAndAKeyLetGoUnderItIsNoticed) {
   layTrack();
   Car2DController& player = startPlayer();

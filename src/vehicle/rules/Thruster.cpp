@@ -1,6 +1,8 @@
 #include "vehicle/rules/Thruster.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
 #include "vehicle/rules/Difficulty.h"
 
@@ -9,6 +11,12 @@ namespace {
 
 constexpr float kDegreesPerHour = 30;
 constexpr float kHarderRestoreTime = 0.8f;
+/// How far above where it left the ground a turbo may carry a truck: far higher than any jump, also one that the turbo
+/// stretches while the driver leans, and low enough that a truck that takes off from the highest ground that a track
+/// may have stays within the world.
+constexpr float kTurboLeap = 100;
+
+float pull() { return -physicsRules().gravity.y; }
 
 } // namespace
 
@@ -28,7 +36,20 @@ Vec2 Thruster::heading() const {
   return rotated(Body.front()->object().pose().up(), -_angle());
 }
 
+float Thruster::leapTop(float height) { return height + kTurboLeap; }
+
 void Thruster::push(Vec2 perUnitOfMass) const {
+  const float step = world().time.delta();
+  if (const PhysicsBody* main = Body.empty() ? nullptr : Body.front().get();
+      ceiling && main && perUnitOfMass.y > 0 && step > 0 && pull() * main->gravityScale() > 0) {
+    const float gravity = pull() * main->gravityScale();
+    // The climb from which it would coast up to the ceiling and no further, and what the push may add to the climb in
+    // this step to reach it: the pull of gravity over the step makes up the rest.
+    const float room = std::max(*ceiling - main->object().position().y, 0.0f);
+    const float gain = std::sqrt(2 * gravity * room) - main->velocity().y + gravity * step;
+    const float perPush = _forceMode == Push::Force ? step : 1;
+    perUnitOfMass.y = std::clamp(gain / perPush, 0.0f, perUnitOfMass.y);
+  }
   for (PhysicsBody* body : Body) {
     if (body && _forceMode == Push::Force)
       body->addForce(perUnitOfMass * body->mass());

@@ -22,9 +22,15 @@ public:
   bool isUsed = false;
   Bodies Body;
   int Difficult = 1;
+  /// While set, the push lifts the truck no higher than this: it takes away the part of the lift that would carry the
+  /// main body past it once it coasts. A turbo held for as long as the store lasts would otherwise fly a truck that
+  /// tipped nose up in the air out of the world, since the speed cap leaves the climb alone.
+  std::optional<float> ceiling;
 
   /// `Angle` in degrees, clockwise from the truck's up.
   float _angle() const;
+  /// The `ceiling` for a truck that left the ground at `height`.
+  static float leapTop(float height);
 
 protected:
   /// A store that holds less counts as empty.
@@ -42,6 +48,7 @@ protected:
 
   /// Zero without a body.
   Vec2 heading() const;
+  /// Kept under the `ceiling`.
   void push(Vec2 perUnitOfMass) const;
   /// Applies a difficulty step to `Power` and to the store.
   void harden(StoreLimits& store, int step);
