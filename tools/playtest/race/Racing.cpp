@@ -52,7 +52,9 @@ Outfit outfitFor(const RacePlan& plan) {
   const int upgrades = plan.upgrades.value_or(usual.upgrades);
   if (upgrades > topUpgradeLevel(truck))
     throw Failure(fmt::format("--upgrades: truck {} goes no higher than {}", truck, topUpgradeLevel(truck)));
-  return {truck, upgrades, std::min(usual.ramParts, upgrades)};
+  // A truck sold fully built comes with every ram part.
+  const int ramParts = isFullyBuiltTruck(truck) ? int(kRamPieceCount) : std::min(usual.ramParts, upgrades);
+  return {truck, upgrades, ramParts};
 }
 
 /// A race in which the truck gains no ground for this long is given up.
