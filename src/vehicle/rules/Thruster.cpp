@@ -16,8 +16,6 @@ constexpr float kHarderRestoreTime = 0.8f;
 /// may have stays within the world.
 constexpr float kTurboLeap = 100;
 
-float pull() { return -physicsRules().gravity.y; }
-
 } // namespace
 
 std::optional<bool> Thruster::BurnCycle::next(const StoreLimits& store, float fuel) {
@@ -38,18 +36,24 @@ Vec2 Thruster::heading() const {
 
 float Thruster::leapTop(float height) { return height + kTurboLeap; }
 
-void Thruster::push(Vec2 perUnitOfMass) const {
+float Thruster::liftUnderCeiling(float lift) const {
   const float step = world().time.delta();
-  if (const PhysicsBody* main = Body.empty() ? nullptr : Body.front().get();
-      ceiling && main && perUnitOfMass.y > 0 && step > 0 && pull() * main->gravityScale() > 0) {
-    const float gravity = pull() * main->gravityScale();
-    // The climb from which it would coast up to the ceiling and no further, and what the push may add to the climb in
-    // this step to reach it: the pull of gravity over the step makes up the rest.
-    const float room = std::max(*ceiling - main->object().position().y, 0.0f);
-    const float gain = std::sqrt(2 * gravity * room) - main->velocity().y + gravity * step;
-    const float perPush = _forceMode == Push::Force ? step : 1;
-    perUnitOfMass.y = std::clamp(gain / perPush, 0.0f, perUnitOfMass.y);
-  }
+  const PhysicsBody* main = Body.empty() ? nullptr : Body.front().get();
+  if (!ceiling || !main || lift <= 0 || step <= 0)
+    return lift;
+  const float gravity = -physicsRules().gravity.y * main->gravityScale();
+  if (gravity <= 0)
+    return lift;
+  // The climb from which it would coast up to the ceiling and no further, and what the push may add to the climb in
+  // this step to reach it: the pull of gravity over the step makes up the rest.
+  const float room = std::max(*ceiling - main->object().position().y, 0.0f);
+  const float gain = std::sqrt(2 * gravity * room) - main->velocity().y + gravity * step;
+  const float perPush = _forceMode == Push::Force ? step : 1;
+  return std::clamp(gain / perPush, 0.0f, lift);
+}
+
+void Thruster::push(Vec2 perUnitOfMass) const {
+  perUnitOfMass.y = liftUnderCeiling(perUnitOfMass.y);
   for (PhysicsBody* body : Body) {
     if (body && _forceMode == Push::Force)
       body->addForce(perUnitOfMass * body->mass());

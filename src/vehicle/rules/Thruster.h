@@ -50,6 +50,9 @@ protected:
   Vec2 heading() const;
   /// Kept under the `ceiling`.
   void push(Vec2 perUnitOfMass) const;
+  /// What is left of an upward push per unit of mass once the part that would carry the truck past the `ceiling` is
+  /// taken away.
+  float liftUnderCeiling(float lift) const;
   /// Applies a difficulty step to `Power` and to the store.
   void harden(StoreLimits& store, int step);
 };
