@@ -36,6 +36,8 @@ std::vector<const Renderer*> Stage::sortedFor(const Camera& camera, const Rect& 
 DrawStats Stage::draw(RenderTarget& target) const {
   target.clear(kBlack);
   Batcher batcher(target);
+  // The rasteriser fills every pixel for a clear as it does for a quad.
+  batcher.countScreen();
   std::vector<Camera*> cameras = cameras_;
   std::ranges::stable_sort(cameras, {}, &Camera::depth);
   for (const Camera* camera : cameras)
