@@ -1,6 +1,6 @@
 #include "race_ui/display/NumberCarPosition.h"
 
-#include "engine/core/Scenes.h"
+#include "engine/core/Roster.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -100,9 +100,8 @@ void TagLayout::onLateUpdate() {
   std::ranges::stable_sort(labels, std::ranges::greater{}, &NumberCarPosition::place_);
   // The thumb buttons, which a tag keeps off.
   std::vector<Rect> controls;
-  for (const auto* button : findComponents<IGUIControllsButton>())
-    if (button->object().live())
-      controls.push_back(ui::spotOf(button->object()).bounds());
+  roster<IGUIControllsButton>().forEachLive(
+      [&controls](const IGUIControllsButton& button) { controls.push_back(ui::spotOf(button.object()).bounds()); });
   std::vector<Rect> placed;
   for (NumberCarPosition* label : labels)
     label->layOut(*camera, controls, placed);
