@@ -1,7 +1,6 @@
 #include "race/camera/FollowSystem.h"
 
 #include "app/Layers.h"
-#include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "race/AIMove.h"
 #include "race/RaceDisplay.h"
+#include "vehicle/RivalParts.h"
 
 namespace rivet {
 namespace {
@@ -93,9 +93,10 @@ float FollowSystem::Offset::sinkForRivals(Vec2 truck, Vec2 viewSize) const {
   const float controls = viewSize.y * kControlsReach / ui::screenSize().y;
   const float floor = yOffset - viewSize.y / 2 + controls + kRivalFoot;
   float lowest = floor;
-  for (const Object* rival : findAllWithTag(tags::kCarEnemy))
-    if (std::abs(rival->position().x - targetX) < viewSize.x / 2)
-      lowest = std::min(lowest, rival->position().y);
+  service<RivalParts>().forEachLive([&](const Object& part) {
+    if (part.tag == tags::kCarEnemy && std::abs(part.position().x - targetX) < viewSize.x / 2)
+      lowest = std::min(lowest, part.position().y);
+  });
   // Never so far that the player's own truck climbs out of the top of the view.
   const float most = yOffset - truck.y + viewSize.y * (kHighestPlayer - 0.5f);
   return std::clamp(floor - lowest, 0.0f, std::max(most, 0.0f));

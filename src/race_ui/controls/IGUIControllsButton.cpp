@@ -1,5 +1,6 @@
 #include "race_ui/controls/IGUIControllsButton.h"
 
+#include "engine/core/Roster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -10,6 +11,12 @@ namespace {
 constexpr float kSlipMargin = 30;
 
 } // namespace
+
+void IGUIControllsButton::onCreate() {
+  defaultScale = object().localScale().x;
+  // The place labels keep off the buttons in every frame.
+  roster<IGUIControllsButton>().add(*this);
+}
 
 void IGUIControllsButton::pressed(const ui::Pointer&) {
   if (++fingers_ == 1)

@@ -33,7 +33,7 @@ public:
   void released(const ui::Pointer& pointer) override;
 
 private:
-  void onCreate() override { defaultScale = object().localScale().x; }
+  void onCreate() override;
   void act(bool down);
   void show(const std::string& sprite, float scale);
 

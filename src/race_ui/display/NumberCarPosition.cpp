@@ -1,6 +1,6 @@
 #include "race_ui/display/NumberCarPosition.h"
 
-#include "engine/core/Scenes.h"
+#include "engine/core/Roster.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,22 +39,16 @@ constexpr float kBarGap = 2;
 constexpr float kSideGap = 20;
 
 /// In the screen's layout units, shown or not.
-std::optional<Rect> barOnScreen(const Camera& camera, Object& bar) {
+std::optional<Rect> barOnScreen(const Camera& camera, const NumberCarPosition::Pictures& pictures) {
   std::optional<Rect> world;
-  for (SpriteRenderer* renderer : bar.findAllInChildren<SpriteRenderer>(Search::All))
-    world = world ? world->united(renderer->bounds()) : renderer->bounds();
+  for (const SpriteRenderer* renderer : pictures)
+    if (renderer)
+      world = world ? world->united(renderer->bounds()) : renderer->bounds();
   if (!world)
     return std::nullopt;
   const Vec2 a = ui::fromPixel(camera.worldToScreen(world->min));
   const Vec2 b = ui::fromPixel(camera.worldToScreen(world->max));
   return Rect{glm::min(a, b), glm::max(a, b)};
-}
-
-/// In a bunch the trucks behind would cover a bar drawn among them.
-void show(Object& bar, bool shown) {
-  bar.setActive(shown);
-  for (Renderer* renderer : bar.findAllInChildren<Renderer>(Search::All))
-    renderer->sortingLayer = SortingLayer::Forward;
 }
 
 } // namespace
@@ -100,22 +94,31 @@ void TagLayout::onLateUpdate() {
   std::ranges::stable_sort(labels, std::ranges::greater{}, &NumberCarPosition::place_);
   // The thumb buttons, which a tag keeps off.
   std::vector<Rect> controls;
-  for (const auto* button : findComponents<IGUIControllsButton>())
-    if (button->object().live())
-      controls.push_back(ui::spotOf(button->object()).bounds());
+  roster<IGUIControllsButton>().forEachLive(
+      [&controls](const IGUIControllsButton& button) { controls.push_back(ui::spotOf(button.object()).bounds()); });
   std::vector<Rect> placed;
   for (NumberCarPosition* label : labels)
     label->layOut(*camera, controls, placed);
 }
 
-Object* NumberCarPosition::bar() const {
+Object* NumberCarPosition::bar() {
   auto* rival = target && target->live() ? target->get<Car2DAIController>() : nullptr;
-  return rival ? &rival->HealthLabel() : nullptr;
+  Object* health = rival ? &rival->HealthLabel() : nullptr;
+  if (health && health != bar_.get()) {
+    bar_ = health;
+    barPictures_.clear();
+    for (SpriteRenderer* picture : health->findAllInChildren<SpriteRenderer>(Search::All)) {
+      // In a bunch the trucks behind would cover a bar drawn among them.
+      picture->sortingLayer = SortingLayer::Forward;
+      barPictures_.emplace_back(picture);
+    }
+  }
+  return health;
 }
 
 void NumberCarPosition::layOut(const Camera& camera, const std::vector<Rect>& controls, std::vector<Rect>& placed) {
   Object* health = bar();
-  const std::optional<Rect> natural = health ? barOnScreen(camera, *health) : std::nullopt;
+  const std::optional<Rect> natural = health ? barOnScreen(camera, barPictures_) : std::nullopt;
   // The counters and gauges along the top of the screen.
   const Vec2 screen = ui::screenSize();
   const Rect counters{{-screen.x, screen.y / 2 - kCountersFoot}, {screen.x, screen.y}};
@@ -125,7 +128,7 @@ void NumberCarPosition::layOut(const Camera& camera, const std::vector<Rect>& co
       const bool shows = !natural->sharesArea(counters) && std::ranges::none_of(controls, [&](const Rect& control) {
         return natural->sharesArea(control);
       }) && std::ranges::none_of(placed, [&](const Rect& other) { return natural->sharesArea(other); });
-      show(*health, shows);
+      health->setActive(shows);
       if (shows)
         placed.push_back(*natural);
     }
@@ -156,7 +159,7 @@ void NumberCarPosition::layOut(const Camera& camera, const std::vector<Rect>& co
   if (!clear) {
     texts->setText({});
     if (health)
-      show(*health, false);
+      health->setActive(false);
     return;
   }
   const Vec2 at = *clear - toCentre;
@@ -168,7 +171,7 @@ void NumberCarPosition::layOut(const Camera& camera, const std::vector<Rect>& co
   const Vec2 from = camera.screenToWorld(ui::toPixel(natural->centre()));
   const Vec2 to = camera.screenToWorld(ui::toPixel(barCentre));
   health->setPosition(health->position() + (to - from));
-  show(*health, true);
+  health->setActive(true);
 }
 
 void NumberCarPosition::TargetDirect(Vec2 pixel) {

@@ -9,12 +9,15 @@
 namespace rivet {
 
 class Camera;
+class SpriteRenderer;
 
 /// The place, such as "2nd", that floats after a truck. A rival's health bar hangs right under its place, and the two
 /// move as one tag, so that in a bunch each bar is seen to go with its place. The tags keep out of each other's way,
 /// from under the counters at the top of the screen and off the thumb buttons.
 class NumberCarPosition final : public Component {
 public:
+  using Pictures = std::vector<Handle<SpriteRenderer>>;
+
   Handle<Object> target;
 
   /// Such as "2nd", for a place from 1.
@@ -31,12 +34,14 @@ private:
   void onStart() override;
   void onLateUpdate() override;
   void Anim();
-  /// Its rival's bar, shown or not.
-  Object* bar() const;
+  /// Its rival's bar, shown or not. Its pictures are found as the bar is first seen: it keeps the ones it is made with.
+  Object* bar();
   /// The nearest centre to `wanted` at which a box of `size` overlaps none of `taken`.
   static std::optional<Vec2> clearSpot(Vec2 wanted, Vec2 size, const std::vector<Rect>& taken);
 
   Handle<ui::Label> texts;
+  Handle<Object> bar_;
+  Pictures barPictures_;
   /// Where it is heading, in the screen's layout units.
   Vec2 buf{};
   bool placed_ = false;

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "race/effects/WheelDust.h"
 #include "vehicle/ContactReporters.h"
+#include "vehicle/RivalParts.h"
 #include "vehicle/layout/TruckLook.h"
 
 namespace rivet {
@@ -44,6 +45,9 @@ void addRunningGear(Object& root, const TruckParts& parts, const TruckLook& look
     part->tag = player ? tags::kCarMainChild : tags::kCarEnemy;
     part->layer = player ? layers::kMainCar : layers::kEnemyCar;
   }
+  if (!player)
+    for (Object* tagged : {&root, &parts.body, &parts.front, &parts.rearWheel, &parts.frontWheel})
+      service<RivalParts>().add(*tagged);
   // Each damageable part's picture carries its own share of the outline, so that it takes its own knocks. Both are on
   // the main body, whose mass and spread are set apart from them.
   const auto bodyMaterial = std::make_shared<SurfaceMaterial>(SurfaceMaterial{.friction = kBodyFriction});

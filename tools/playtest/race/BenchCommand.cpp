@@ -52,6 +52,12 @@ constexpr int kLongestRace = 120 * kFramesPerSecond;
 constexpr int kFramesBetweenPictures = 10;
 /// The fastest of so many runs counts, since whatever else the machine does can only add time.
 constexpr int kRounds = 5;
+/// The most that a frame of the long track may cost, against one of the usual track: a frame's work must not grow
+/// with what is out of view.
+constexpr double kMostLongTrackRatio = 1.03;
+/// While the long track seems to cost more than that, the rounds go on up to this many: a machine busy with other work
+/// slows some rounds more than others, and every round brings the best times closer to the true ones.
+constexpr int kMostRounds = 20;
 
 /// Fills the grid, and makes every truck too tough to die, so that the race stays as crowded as it began.
 class Crowd : public Component {
@@ -201,13 +207,22 @@ void benchBusyTrack(const SessionOptions& options, Report& report) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   Figures longer = measure(options, kPlan, longTrack);
-  for (int round = 1; round < kRounds; ++round) {
-    keepBest(usual, measure(options, kPlan, usualTrack));
-    keepBest(longer, measure(options, kPlan, longTrack));
+  const auto ratio = [&] { return mean(longer.frames) / mean(usual.frames); };
+  int rounds = 1;
+  for (; rounds < kRounds || (ratio() > kMostLongTrackRatio && rounds < kMostRounds); ++rounds) {
+    // Each track goes first in every other round, so that a machine growing busier or quieter favours neither.
+    const bool usualFirst = rounds % 2 == 0;
+    keepBest(usualFirst ? usual : longer, measure(options, kPlan, usualFirst ? usualTrack : longTrack));
+    keepBest(usualFirst ? longer : usual, measure(options, kPlan, usualFirst ? longTrack : usualTrack));
   }
   addTo(report, usual);
   report["rss_mb"] = usage.ru_maxrss / 1024;
-  report["long_track_ratio"] = rounded(mean(longer.frames) / mean(usual.frames));
+  report["rounds"] = rounds;
+  report["long_track_ratio"] = rounded(ratio());
+  if (ratio() > kMostLongTrackRatio)
+    throw Failure(fmt::format("a frame of the track ten times as long costs {:.3f} times as much, more than {}: some "
+                              "work of the frame grows with what is out of view",
+                              ratio(), kMostLongTrackRatio));
 }
 
 /// Prints a row a level, and reports the worst of each figure.
