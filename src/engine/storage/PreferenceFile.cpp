@@ -30,8 +30,13 @@ constexpr int kLogBytesKept = 512 << 10;
 /// How often, and how far apart, a copy of the log that has to be done now waits for one that is under way.
 constexpr int kCopyTries = 10;
 constexpr int kCopyPauseMilliseconds = 5;
-/// The file grows by this much at a time, so that a nearly full disk still has room for the log to be copied in.
+/// The file grows by this much at a time, so that a disk that fills up later still has room for the log to be copied
+/// in.
 constexpr int kFileChunkBytes = 256 << 10;
+/// Below this much free room the file grows by what each copy of the log needs, and the log is copied in after each
+/// commit. A step that does not fit would fill the disk with room that the file does not use, and a log left to grow
+/// would take the room that the file needs to copy it in; either way nothing more could be saved.
+constexpr std::uintmax_t kRoomToSpare = 2 * kFileChunkBytes;
 
 /// As UTF-8, whichever encoding the file has. Text may hold zero bytes.
 std::string columnText(sqlite3_stmt* row, int column) {
@@ -151,8 +156,6 @@ PreferenceFile::PreferenceFile(fs::path path) : path_(std::move(path)) {
   execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
           "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
   execute(fmt::format("PRAGMA journal_size_limit = {}", kLogBytesKept).c_str());
-  int chunk = kFileChunkBytes;
-  sqlite3_file_control(opened, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
   // What the last run left in the log goes into the file, which then takes the room that it needs while there is some.
   copyLogBack();
   struct stat openedFile {};
@@ -198,9 +201,23 @@ void PreferenceFile::commit(const std::set<std::string>& keys, const PreferenceV
     sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+  // On a nearly full disk the log is used again from its beginning at each commit, and so takes the room of one; the
+  // flush then waits for the disk, which is what saving at all costs there.
+  if (!hasRoomToSpare())
+    copyLogBack();
+}
+
+bool PreferenceFile::hasRoomToSpare() const {
+  std::error_code error;
+  const fs::space_info disk = fs::space(fs::absolute(path_).parent_path(), error);
+  return !error && disk.available >= kRoomToSpare;
 }
 
 void PreferenceFile::copyLogBack() {
+  // Only this connection grows the file by steps; the one that copies the log in the background grows it by what each
+  // copy needs.
+  int chunk = hasRoomToSpare() ? kFileChunkBytes : 0;
+  sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
   // The thread's own copy may be under way, and SQLite does not wait for it.
   for (int tries = 0; tries < kCopyTries; ++tries) {
     const int result = sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);

@@ -56,6 +56,8 @@ private:
   /// True when it gave a row.
   bool step(const Statement& statement);
   void verify();
+  /// Whether the disk has the room for the file to grow by whole steps, and for the log to grow between copies.
+  bool hasRoomToSpare() const;
 
   std::filesystem::path path_;
   /// Which file the path named when it was opened.
