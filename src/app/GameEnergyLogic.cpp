@@ -81,7 +81,7 @@ bool GameEnergyLogic::GetFuelForRace() {
 }
 
 int GameEnergyLogic::AddFuel(int amount) {
-  barrel.Restore(float(amount));
+  barrel.Restore(float(std::min(amount, Car2DCompomentsNamespace::cBarrel::kMostWhole - Energy())));
   saveEnergy();
   // A unit that arrives on time does not change when the tank will be full.
   if (amount != 1)
