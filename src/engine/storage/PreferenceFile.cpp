@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <limits>
@@ -345,16 +346,70 @@ PreferenceValues PreferenceFile::salvage(const fs::path& damaged) {
   return values;
 }
 
-fs::path PreferenceFile::moveAside(const fs::path& path) {
+namespace {
+
+constexpr std::array kCompanions{"-wal", "-shm", "-journal"};
+
+bool isTaken(const std::string& name) {
   std::error_code error;
+  return fs::exists(name, error) ||
+         std::ranges::any_of(kCompanions, [&](const char* companion) { return fs::exists(name + companion, error); });
+}
+
+} // namespace
+
+fs::path PreferenceFile::moveAside(const fs::path& path) {
   std::string aside = path.string() + ".damaged";
-  for (int number = 2; fs::exists(aside, error); ++number)
+  for (int number = 2; isTaken(aside); ++number)
     aside = fmt::format("{}.damaged-{}", path.string(), number);
+  std::error_code error;
   fs::rename(path, aside, error);
-  if (error)
+  if (error && error != std::errc::no_such_file_or_directory)
     throw StorageError(fmt::format("{} is damaged and cannot be moved aside: {}", path.string(), error.message()));
-  for (const char* companion : {"-wal", "-shm", "-journal"})
+  for (const char* companion : kCompanions)
     fs::rename(path.string() + companion, aside + companion, error);
+  return aside;
+}
+
+void PreferenceFile::writeWhole(const fs::path& path, const PreferenceValues& values) {
+  const std::string part = path.string() + ".part";
+  std::error_code error;
+  fs::remove(part, error);
+  fs::remove(part + "-journal", error);
+  sqlite3* opened = nullptr;
+  int result = sqlite3_open(part.c_str(), &opened);
+  const std::unique_ptr<sqlite3, Closer> database(opened);
+  const auto check = [&](int outcome) {
+    if (outcome != SQLITE_OK && outcome != SQLITE_DONE)
+      throw StorageError(fmt::format("{} cannot be written: {}", part, sqlite3_errmsg(opened)));
+  };
+  check(result);
+  // One transaction with a journal of its own, which is gone when it is done, so that the file alone holds it all.
+  check(sqlite3_exec(opened,
+                     "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN;"
+                     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)",
+                     nullptr, nullptr, nullptr));
+  sqlite3_stmt* prepared = nullptr;
+  check(sqlite3_prepare_v2(opened, "INSERT INTO preferences(key, value) VALUES(?1, ?2)", -1, &prepared, nullptr));
+  const Statement insert(prepared);
+  for (const auto& [key, value] : values) {
+    sqlite3_reset(prepared);
+    check(bindValue(prepared, 1, key));
+    std::visit([&](const auto& held) { check(bindValue(prepared, 2, held)); }, value);
+    check(sqlite3_step(prepared));
+  }
+  check(sqlite3_exec(opened, "COMMIT", nullptr, nullptr, nullptr));
+  fs::rename(part, path, error);
+  if (error)
+    throw StorageError(fmt::format("{} cannot be renamed: {}", part, error.message()));
+}
+
+fs::path PreferenceFile::replace(const fs::path& path, const fs::path& whole) {
+  const fs::path aside = moveAside(path);
+  std::error_code error;
+  fs::rename(whole, path, error);
+  if (error)
+    throw StorageError(fmt::format("{} cannot be put in place: {}", whole.string(), error.message()));
   return aside;
 }
 
