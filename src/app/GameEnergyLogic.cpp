@@ -122,6 +122,7 @@ DateTime GameEnergyLogic::nextFullBarrel() {
 void GameEnergyLogic::AddNotificationOfFullBarrel(bool changed) {
   if (changed)
     SetLastAddedDate(lastAddedDate());
+  // Only the newest may schedule: an older one, a frame behind, would add a second entry with a time out of date.
   scheduling_.stop();
   scheduling_ = start(wait());
 }

@@ -77,7 +77,7 @@ private:
 
   const std::filesystem::path file_ = world().options.dataDir / "reminders.txt";
   std::vector<PendingReminder> pending_;
-  Processes processes_;
+  FrameProcesses processes_;
 };
 
 const StartServiceMaker<DesktopReminders> maker;
