@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "app/Layers.h"
 #include "app/ProgressManager.h"
+#include "engine/core/Catalogue.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Display.h"
@@ -12,6 +13,8 @@
 #include "race/backdrop/ParallaxSystem.h"
 #include "race/camera/CarFollow.h"
 #include "support/WorldTest.h"
+
+#include <fmt/core.h>
 
 namespace rivet {
 namespace {
@@ -163,6 +166,39 @@ TEST_F(RaceCameraTest, TheBackdropSparesWhatItsOwnBandsHide) {
       spared += whole.overdraw - cut.overdraw;
     }
     EXPECT_GT(spared / std::size(kViews), 0.1f) << location;
+    backdrop.object().destroy();
+    runFrames();
+  }
+}
+
+/// With the ground low in the view, below the feet of the bands, the decoration in front of them and the plain
+/// below it still hide the sky behind the bands' solid shapes, and no pixel changes for it.
+TEST_F(RaceCameraTest, TheSkyIsSparedBehindTheDecorationWhenTheGroundSitsLow) {
+  world().screenSize = {320, 180};
+  addObject("ground").add<Terrain>(GroundLine({{-100, -4.6f}, {100, -4.6f}}));
+  for (int location = 1; location <= kLocationCount; ++location) {
+    progress().levels().active_pack = location;
+    ParallaxSystem::Create(camera.object(), location);
+    runFrames();
+    ParallaxSystem& backdrop = *findComponent<ParallaxSystem>();
+    float spared = 0;
+    for (int view = 0; view < 4; ++view) {
+      lookAt(camera.object().position().x + 23, 2);
+      DrawStats cut, whole;
+      const Bitmap picture = takePicture(&cut);
+      auto kept = std::exchange(backdrop.gradient->hiddenBelow, backdrop.plain->hiddenBelow);
+      const Bitmap unspared = takePicture(&whole);
+      backdrop.gradient->hiddenBelow = std::move(kept);
+      for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const Pixel a = picture.pixels[i], b = unspared.pixels[i];
+        ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+            << location << " at " << i % 320 << ", " << i / 320 << " in view " << view;
+      }
+      spared += whole.overdraw - cut.overdraw;
+    }
+    if (findTemplate(fmt::format("decor_{}", location))) {
+      EXPECT_GT(spared / 4, 0.05f) << location;
+    }
     backdrop.object().destroy();
     runFrames();
   }

@@ -157,10 +157,14 @@ void ParallaxSystem::hideBehindGround() {
   const auto ground = [this](float fromX, float toX) {
     return terrain_ ? terrain_->line.boundsBetween(fromX, toX).min.y - kSeam : std::numeric_limits<float>::lowest();
   };
-  // A band in front adds to what is hidden only where its foot is hidden already.
+  // A band in front adds to what is hidden only where its foot is hidden already. The plain, drawn behind the bands,
+  // hides only the sky; the decoration stands in front of them all.
   const auto behind = [this, ground](const ScrollingLayer* band) {
     return [this, ground, band](float fromX, float toX) {
       float hidden = ground(fromX, toX);
+      if (!band && plain && plain->running() && plain->bounds().min.y <= hidden)
+        hidden = std::max(hidden, plain->bounds().max.y);
+      hidden = decorHides(fromX, toX, hidden);
       for (const ParallaxPart& part : ParallaxParts) {
         const ScrollingLayer* front = part.Parallax.get();
         if (front == band)
@@ -175,6 +179,42 @@ void ParallaxSystem::hideBehindGround() {
   plain->hiddenBelow = ground;
   for (const ParallaxPart& part : ParallaxParts)
     part.Parallax->hiddenBelow = behind(part.Parallax.get());
+}
+
+float ParallaxSystem::decorHides(float fromX, float toX, float hidden) const {
+  std::vector<const SpriteRenderer*> pieces;
+  for (const DecorPart& part : LocationComponent)
+    if (part.Decor && part.Decor->active())
+      for (const SpriteRenderer* piece : part.Decor->findAllInChildren<SpriteRenderer>())
+        if (piece->running() && piece->sprite && piece->sprite->outline.size() >= 2 && !piece->flipX && !piece->flipY &&
+            !piece->area && piece->blend == Blend::Alpha && piece->color.a >= 1 && piece->bounds().min.y <= hidden)
+          pieces.push_back(piece);
+  // The lowest point of the solid edge, which is straight between ribs, over the covered stretch.
+  float lowest = std::numeric_limits<float>::max();
+  for (float x = fromX; x < toX;) {
+    const auto covering = std::ranges::find_if(pieces, [x](const SpriteRenderer* piece) {
+      const Rect box = piece->bounds();
+      return box.min.x <= x && x < box.max.x;
+    });
+    if (covering == pieces.end())
+      return hidden;
+    const Rect box = (*covering)->bounds();
+    const std::vector<Sprite::Rib>& ribs = (*covering)->sprite->outline;
+    const float steps = float(ribs.size() - 1);
+    const auto solid = [&](std::size_t rib) { return ribs[rib].bottom < 1 ? 1.0f : ribs[rib].solid; };
+    const auto heightAt = [&](float place) {
+      const std::size_t rib = std::min(std::size_t(place), ribs.size() - 2);
+      return std::lerp(box.max.y, box.min.y, std::lerp(solid(rib), solid(rib + 1), place - float(rib)));
+    };
+    const float end = std::min(toX, box.max.x);
+    const float from = std::clamp((x - box.min.x) / box.size().x * steps, 0.0f, steps);
+    const float to = std::clamp((end - box.min.x) / box.size().x * steps, 0.0f, steps);
+    lowest = std::min({lowest, heightAt(from), heightAt(to)});
+    for (float place = std::ceil(from); place < to; ++place)
+      lowest = std::min(lowest, heightAt(place));
+    x = end;
+  }
+  return fromX < toX ? std::max(hidden, lowest) : hidden;
 }
 
 void ParallaxSystem::UpdateOffset(bool dirBool) {

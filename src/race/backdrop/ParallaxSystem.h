@@ -66,6 +66,9 @@ private:
   void moveSky();
   void spareCoveredPart();
   void hideBehindGround();
+  /// The height up to which the decoration hides what is behind it between two x, where its foot lies below
+  /// `hidden`; `hidden` where it hides nothing more.
+  float decorHides(float fromX, float toX, float hidden) const;
 
   Handle<Terrain> terrain_;
   std::vector<Hanging> sky_;
