@@ -5,7 +5,9 @@
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/MemoryTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Stage.h"
 #include "engine/storage/Preferences.h"
 #include "engine/terrain/Terrain.h"
 #include "playtest/race/Racing.h"
@@ -98,6 +100,41 @@ TEST(EgyptTest, TheSkilledDriverFinishesAndDrawingChangesNothing) {
     });
     EXPECT_EQ(plain["finished"], true) << level;
     EXPECT_EQ(plain, drawn) << level;
+  }
+}
+
+/// A race paints every pixel of the screen opaque, so the screen is not cleared before it: whatever was there before
+/// never shows, in any location, at any shape of screen, as the camera zooms, shakes and climbs.
+TEST(RaceDrawingTest, ARacePaintsEveryPixelSoTheScreenIsNotCleared) {
+  constexpr int kFramesBetweenPictures = 90;
+  constexpr IVec2 kShapes[] = {{320, 240}, {384, 216}, {504, 216}};
+  const auto drawnOver = [](Color before) {
+    MemoryTarget target(world().screenSize);
+    target.clear(before);
+    service<Stage>().draw(target);
+    return std::move(target.bitmap);
+  };
+  for (int location = 1; location <= kLocationCount; ++location) {
+    playtest::Session session;
+    session.start(playtest::prepareRace(session, {.location = location, .level = 7}));
+    int frames = 0;
+    int pictures = 0;
+    const auto look = [&] {
+      if (++frames % kFramesBetweenPictures == kFramesBetweenPictures / 2)
+        world().screenSize = kShapes[std::size_t(pictures) % std::size(kShapes)];
+      if (frames % kFramesBetweenPictures != 0)
+        return;
+      ++pictures;
+      ASSERT_TRUE(Camera::main()->coversView) << location;
+      const Bitmap onRed = drawnOver({1, 0, 0, 1});
+      const Bitmap onBlue = drawnOver({0, 0, 1, 1});
+      const auto shown = std::ranges::mismatch(onRed.pixels, onBlue.pixels).in1 - onRed.pixels.begin();
+      ASSERT_EQ(shown, std::ssize(onRed.pixels))
+          << location << " at " << world().screenSize.x << "x" << world().screenSize.y << " in frame " << frames
+          << ": pixel " << shown % world().screenSize.x << ", " << shown / world().screenSize.x;
+    };
+    playtest::driveRace(session, playtest::Driver(playtest::Skill::Skilled), look, [&] { return pictures >= 12; });
+    EXPECT_EQ(pictures, 12) << location;
   }
 }
 

@@ -112,9 +112,10 @@ private:
   bool minimised_ = false;
 };
 
-void printTiming(FramePacer::Clock::time_point begun) {
+void printTiming(FramePacer::Clock::time_point begun, const DrawStats& drawn) {
   const auto seconds = [](auto time) { return std::chrono::duration<double>(time.time_since_epoch()).count(); };
-  fmt::print("picture {:.4f} {:.4f} {}\n", seconds(begun), seconds(FramePacer::Clock::now()), scenes().mainName());
+  fmt::print("picture {:.4f} {:.4f} {:.3f} {} {}\n", seconds(begun), seconds(FramePacer::Clock::now()), drawn.overdraw,
+             drawn.drawCalls, scenes().mainName());
   std::fflush(stdout);
 }
 
@@ -162,7 +163,7 @@ void runMainLoop(Display& display, bool printTimings) {
       world().frame([&display] { display.draw(); });
       display.present();
       if (printTimings)
-        printTiming(begun);
+        printTiming(begun, display.stats());
     }
     const auto now = FramePacer::Clock::now();
     service<PictureTime>().seconds = std::chrono::duration<double>(now - std::exchange(lastPicture, now)).count();

@@ -18,8 +18,8 @@ void quitOnHangUp();
 
 /// Runs the world in the window until the player closes it, the game asks to quit or SIGTERM, SIGINT or SIGHUP comes.
 /// Then it has the world quit.
-/// `printTimings` gives a line a picture: the seconds of the monotonic clock at which it was begun and shown, and the
-/// scene that is then loaded.
+/// `printTimings` gives a line a picture: the seconds of the monotonic clock at which it was begun and shown, the
+/// screens painted (the overdraw), the draw calls, and the scene that is then loaded.
 void runMainLoop(Display& display, bool printTimings);
 
 } // namespace rivet

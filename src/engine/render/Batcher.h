@@ -32,7 +32,7 @@ struct Placement {
 
 struct DrawStats {
   int drawCalls = 0;
-  /// The area painted, in screens.
+  /// The area painted, in screens, whatever the texels' alpha: what a rasteriser fills.
   float overdraw = 0;
 };
 
@@ -77,6 +77,8 @@ public:
 
   /// Sends what is gathered to the target.
   void flush();
+  /// Counts a whole screen painted by other means, such as a clear.
+  void countScreen() { stats_.overdraw += 1; }
   const DrawStats& stats() const { return stats_; }
 
 private:

@@ -21,6 +21,9 @@ public:
   int depth = 0;
   /// Painted under everything. Leave it out when the scene covers the view, or what lies below is to show.
   std::optional<Color> clearColor;
+  /// Set where what it shows paints every pixel of its view opaque, whatever its shape: then the screen is not
+  /// cleared under it. Anything left unpainted would show an older picture.
+  bool coversView = false;
   /// Set for a camera that is not drawn on the screen by itself: whoever shows it calls `draw`, and keeps this at
   /// the shape (width over height) of the rectangle that it uses.
   std::optional<float> insetAspect;

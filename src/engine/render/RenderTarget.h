@@ -21,6 +21,8 @@ public:
   /// In pixels.
   virtual IVec2 size() const = 0;
   virtual void clear(Color color) = 0;
+  /// Starts a picture that will paint every pixel, in place of a clear.
+  virtual void beginCovered() {}
   virtual void draw(const Batch& batch) = 0;
 };
 

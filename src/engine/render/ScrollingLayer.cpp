@@ -20,10 +20,13 @@ float ScrollingLayer::anchor() const { return object().position().x - (offset + 
 
 float ScrollingLayer::copyWidth() const { return sprite->size().x * object().pose().scale.x; }
 
+bool ScrollingLayer::opaque() const {
+  return blend != Blend::Additive && color.a * std::min({topLeft.a, topRight.a, bottomLeft.a, bottomRight.a}) >= 1;
+}
+
 float ScrollingLayer::solidUpTo(float fromX, float toX) const {
   const Rect band = bounds();
-  const float opacity = color.a * std::min({topLeft.a, topRight.a, bottomLeft.a, bottomRight.a});
-  if (!running() || !sprite || sprite->outline.size() < 2 || blend == Blend::Additive || opacity < 1)
+  if (!running() || !sprite || sprite->outline.size() < 2 || !opaque())
     return band.min.y;
   const std::vector<Sprite::Rib>& ribs = sprite->outline;
   const float steps = float(ribs.size() - 1);
@@ -93,15 +96,27 @@ void ScrollingLayer::draw(Batcher& batcher, const View& view) const {
   }
   const std::vector<Sprite::Rib> whole =
       sprite->outline.empty() ? std::vector<Sprite::Rib>{{0, 1}, {0, 1}} : sprite->outline;
-  std::vector<Sprite::Rib> ribs = whole;
+  // Below its solid edge an opaque band needs no blending, which a rasteriser does at a cost for each pixel.
+  const bool split = blend == Blend::Alpha && opaque();
+  std::vector<Sprite::Rib> blended = whole;
+  std::vector<Sprite::Rib> solid = whole;
   const float width = copyWidth();
   const float start = anchor();
   for (float n = std::floor((view.area.min.x - start) / width); start + n * width < view.area.max.x; ++n) {
     const float left = start + n * width;
+    const auto place = [&](Vec2 share) { return vertex(left + share.x * width, share.y); };
     const std::vector<float> depths = shownDepths(left, left + width, int(whole.size()) - 1);
-    for (std::size_t rib = 0; rib < whole.size(); ++rib)
-      ribs[rib].bottom = std::clamp(depths[rib], whole[rib].top, whole[rib].bottom);
-    drawOutline(batcher, *sprite, ribs, [&](Vec2 share) { return vertex(left + share.x * width, share.y); });
+    for (std::size_t rib = 0; rib < whole.size(); ++rib) {
+      const float shown = std::clamp(depths[rib], whole[rib].top, whole[rib].bottom);
+      blended[rib].bottom = split ? std::min(shown, whole[rib].solid) : shown;
+      solid[rib] = {blended[rib].bottom, shown};
+    }
+    drawOutline(batcher, *sprite, blended, place);
+    if (split) {
+      batcher.setBlend(Blend::Opaque);
+      drawOutline(batcher, *sprite, solid, place);
+      batcher.setBlend(blend);
+    }
   }
 }
 

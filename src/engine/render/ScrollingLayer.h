@@ -33,6 +33,8 @@ public:
   void draw(Batcher& batcher, const View& view) const override;
 
 private:
+  /// Whether what its picture paints solid comes out solid.
+  bool opaque() const;
   /// Where the left edge of one copy of the picture lies, and how wide each copy is.
   float anchor() const;
   float copyWidth() const;

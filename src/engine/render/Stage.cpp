@@ -34,10 +34,19 @@ std::vector<const Renderer*> Stage::sortedFor(const Camera& camera, const Rect& 
 }
 
 DrawStats Stage::draw(RenderTarget& target) const {
-  target.clear(kBlack);
-  Batcher batcher(target);
   std::vector<Camera*> cameras = cameras_;
   std::ranges::stable_sort(cameras, {}, &Camera::depth);
+  const auto screen = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->insetAspect; });
+  const bool covered =
+      screen != cameras.end() && ((*screen)->coversView || ((*screen)->clearColor && (*screen)->clearColor->a >= 1));
+  Batcher batcher(target);
+  if (covered)
+    target.beginCovered();
+  else {
+    target.clear(kBlack);
+    // The rasteriser fills every pixel for a clear as it does for a quad.
+    batcher.countScreen();
+  }
   for (const Camera* camera : cameras)
     if (!camera->insetAspect)
       camera->draw(batcher, {{}, batcher.size()});

@@ -117,6 +117,11 @@ void WindowTarget::clear(Color color) {
     SDL_RenderFlush(renderer_.get());
 }
 
+void WindowTarget::beginCovered() {
+  if (*dropped_)
+    clear(kBlack);
+}
+
 void WindowTarget::create(const Texture& texture) {
   const IVec2 size = texture.size();
   SDL_Texture* created =

@@ -21,6 +21,7 @@ public:
   IVec2 size() const override;
   IVec2 sizeInPoints() const;
   void clear(Color color) override;
+  void beginCovered() override;
   void draw(const Batch& batch) override;
   /// What has been drawn and not yet presented.
   Bitmap readBack() const;

@@ -73,6 +73,11 @@ void ParallaxSystem::Create() {
   hideBehindGround();
   addDecoration();
   applyColors();
+  // The sky, the bands, each solid where the one behind it ends, and the plain below them fill the view.
+  if (mainCamera)
+    mainCamera->coversView = std::ranges::all_of(ParallaxParts, [](const ParallaxPart& part) {
+      return part.Parallax && part.Parallax->sprite && part.Parallax->object().active();
+    });
 }
 
 std::string ParallaxSystem::pictureFor(char digit) const {

@@ -4,6 +4,7 @@
 #include "engine/render/MemoryTarget.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
+#include "engine/render/ScrollingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VisibilityWatcher.h"
@@ -57,6 +58,32 @@ TEST_F(DrawingTest, TrianglesThatShareAnEdgePaintEachPixelOnce) {
   DrawStats stats;
   EXPECT_THAT(takePicture(&stats).pixels, testing::Each(Pixel{128, 128, 128, 255}));
   EXPECT_EQ(stats.drawCalls, 1);
+}
+
+/// A band paints the part below its solid edge without blending, in a draw call of its own, and the picture is what
+/// blending all of it gave: a band a shade short of opaque is blended whole.
+TEST_F(DrawingTest, ABandPaintsItsSolidPartWithoutBlendingAndLooksTheSame) {
+  camera.clearColor = kBlue;
+  auto& band = addObject("band", {0, -5}).add<ScrollingLayer>();
+  band.sprite = spriteNamed("world_1_3");
+  ASSERT_TRUE(band.sprite && band.sprite->outline.size() > 2);
+  band.object().setLocalScale(10 / band.sprite->size().y);
+  band.setTint(kWhite, {0.8f, 0.7f, 0.6f});
+  const auto drawn = [&](float alpha) {
+    band.color = kWhite.withAlpha(alpha);
+    runFrames();
+    DrawStats stats;
+    Bitmap picture = takePicture(&stats);
+    return std::pair(std::move(picture), stats.drawCalls);
+  };
+  const auto [split, splitCalls] = drawn(1);
+  const auto [whole, wholeCalls] = drawn(0.999f);
+  EXPECT_EQ(splitCalls, wholeCalls + 1);
+  int largest = 0;
+  for (std::size_t i = 0; i < split.pixels.size(); ++i)
+    for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+      largest = std::max(largest, std::abs(split.pixels[i].*channel - whole.pixels[i].*channel));
+  EXPECT_LE(largest, 1);
 }
 
 TEST_F(DrawingTest, TilesLeaveNoSeamAndBatchWithPlainColour) {
