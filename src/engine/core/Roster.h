@@ -52,9 +52,9 @@ private:
   int walking_ = 0;
 };
 
-/// The roster of a component kind in this run. A kind that needs one lists itself, as it is created; a list that
-/// means more than its type (the rivals among the trucks) is a class of its own, derived from `Roster`, and a
-/// service: `service<Rivals>()`.
+/// The roster of a component kind in this run. A kind that needs one lists itself, as it is created. A list that
+/// means more than a type, such as the objects that carry one tag, is a class of its own derived from `Roster`, and
+/// is asked for as a service: `service<Marked>()`.
 template <class T> Roster<T>& roster() { return service<Roster<T>>(); }
 
 } // namespace rivet
