@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 
 namespace rivet::playtest {
 namespace {
@@ -107,6 +108,23 @@ void printSummary(const std::vector<Outcome>& levels, std::size_t seeds, Report&
   report["mission_share"] = share(all.missions, all.races);
 }
 
+/// How many races each level took, and how many of them were distinct (two with the same path are one race).
+void printRaces(const std::vector<Outcome>& levels, Report& report) {
+  fmt::print("\nlevel races distinct\n");
+  int repeated = 0;
+  for (const Outcome& level : levels) {
+    std::set<std::string> paths;
+    for (const auto& run : level.runs)
+      if (const Report& result = std::get<Report>(run); result.contains("hash"))
+        paths.insert(result["hash"].get<std::string>());
+    const int races = int(level.runs.size()), distinct = int(paths.size());
+    fmt::print("{}-{:<3} {:5} {:8}\n", level.plan.location, level.plan.level, races, distinct);
+    report["races_by_level"][std::to_string(level.plan.location)][std::to_string(level.plan.level)] = races;
+    repeated += races - distinct - level.count([](const Report& run) { return !run.contains("hash"); });
+  }
+  report["repeated_races"] = repeated;
+}
+
 std::vector<Outcome*> lacking(std::vector<Outcome>& levels, bool (*success)(const Report&)) {
   std::vector<Outcome*> found;
   for (Outcome& level : levels)
@@ -134,15 +152,18 @@ void run(const Arguments& arguments, Report& report) {
   const std::uint64_t seed = arguments.session.seed;
 
   race(lacking(levels, finished), arguments.session, seed, seeds, levels.front().plan.aim);
+  // Every retry is a race of its own: its seed is none that the first races or an earlier retry had.
+  std::uint64_t nextSeed = seed + std::uint64_t(seeds);
   for (int retry = 0; retry < retries; ++retry) {
-    race(lacking(levels, metMission), arguments.session, seed + std::uint64_t(retry), 1, Aim::Mission);
-    race(lacking(levels, cameFirst), arguments.session, seed + std::uint64_t(seeds + retry), 1, Aim::Place);
+    race(lacking(levels, metMission), arguments.session, nextSeed++, 1, Aim::Mission);
+    race(lacking(levels, cameFirst), arguments.session, nextSeed++, 1, Aim::Place);
   }
 
   printHeading();
   for (const Outcome& level : levels)
     for (const auto& [plan, runSeed, result] : level.runs)
       printRow(plan, runSeed, result);
+  printRaces(levels, report);
   printSummary(levels, std::size_t(seeds), report);
   const auto levelsThat = [&](bool (*holds)(const Report&)) { return levels.size() - lacking(levels, holds).size(); };
   report["levels"] = levels.size();
