@@ -61,6 +61,8 @@ float AIMove::widestView(float aspect) const {
   return std::max(firstCameraSize_, firstCameraSize_ * kShowReach - kClearance / aspect);
 }
 
+float AIMove::farthestShown() const { return distance() + kHideMargin; }
+
 float AIMove::reach(float aspect) const { return widestView(aspect) * aspect + kClearance; }
 
 void AIMove::onStart() {
