@@ -17,6 +17,8 @@ constexpr float kDropGroundShare = 0.3f;
 constexpr float kDropTruckShare = 0.72f;
 /// No revive drops from higher than this.
 constexpr float kDropReach = 60;
+/// The widest that the view gets to show a rival far below the player, as a camera size.
+constexpr float kWidestFraming = 24;
 
 } // namespace
 
@@ -64,9 +66,18 @@ void CarFollow::holdDropInView() {
   camera.size = std::max(camera.size, dropSize_);
 }
 
+/// The sink cannot always show a rival far below the player over the thumb buttons. Then the view widens, from the
+/// moment that one would be half behind them until the usual aim shows it whole.
+void CarFollow::frameRivals() {
+  const float wanted = std::min(offset.framingSize(true), kWidestFraming);
+  const bool hidden = zoom.MainCamera && wanted > zoom.MainCamera->size;
+  zoom.framing = hidden || (zoom.framing > 0 && wanted > zoom.currentZoom) ? wanted : 0;
+}
+
 void CarFollow::onLateUpdate() {
   if (world().time.scale == 0)
     return;
+  frameRivals();
   zoom.ZoomTool();
   holdDropInView();
   offset.OffsetTool();

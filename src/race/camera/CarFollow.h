@@ -26,6 +26,7 @@ private:
   void onCreate() override;
   void onLateUpdate() override;
   void holdDropInView();
+  void frameRivals();
 
   /// The camera size that frames the drop, or 0 when no truck is dropping.
   float dropSize_ = 0;
