@@ -2,6 +2,7 @@
 
 #include "app/ProgressManager.h"
 #include "app/Singleton.h"
+#include "app/TimeStamps.h"
 #include "app/config/PriceConfig.h"
 #include "engine/storage/Dates.h"
 #include "engine/text/Translations.h"
@@ -53,8 +54,8 @@ void GameEnergyLogic::onUpdate() {
     return;
   const DateTime now = world().now();
   // Otherwise no fuel would come until a clock that was set back had caught up, which can take years.
-  if (lastAddedDate() > now)
-    SetLastAddedDate(now);
+  if (const DateTime start = timerStart(lastAddedDate()); start != lastAddedDate())
+    SetLastAddedDate(start);
 
   timeSpan = secondsBetween(lastAddedDate(), now);
   if (timeSpan > restoreTime) {
@@ -81,7 +82,7 @@ bool GameEnergyLogic::GetFuelForRace() {
 }
 
 int GameEnergyLogic::AddFuel(int amount) {
-  barrel.Restore(float(amount));
+  barrel.Restore(float(std::min(amount, Car2DCompomentsNamespace::cBarrel::kMostWhole - Energy())));
   saveEnergy();
   // A unit that arrives on time does not change when the tank will be full.
   if (amount != 1)
@@ -122,6 +123,7 @@ DateTime GameEnergyLogic::nextFullBarrel() {
 void GameEnergyLogic::AddNotificationOfFullBarrel(bool changed) {
   if (changed)
     SetLastAddedDate(lastAddedDate());
+  // Only the newest may schedule: an older one, a frame behind, would add a second entry with a time out of date.
   scheduling_.stop();
   scheduling_ = start(wait());
 }

@@ -37,7 +37,7 @@ public:
   bool isEnoughForRace() const;
   /// False, with nothing taken, when there is too little.
   bool GetFuelForRace();
-  /// Returns the new amount.
+  /// Returns the new amount, which stops at the most that the tank holds whole.
   int AddFuel(int amount);
 
   /// The sizes and coin prices of the four packs.

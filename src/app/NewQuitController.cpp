@@ -20,6 +20,7 @@ void NewQuitController::onEnable() {
 }
 
 void NewQuitController::onUpdate() {
+  // A fresh press: the key held since it opened the window would close it again as soon as it was fully open.
   if (_animGlobal->state() == ui::kFullyOpenState && input().takePress(Key::Escape))
     close();
 }

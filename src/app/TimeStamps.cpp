@@ -5,18 +5,27 @@
 #include "engine/storage/Preferences.h"
 
 namespace rivet {
-namespace {
 
-double secondsSince(std::optional<DateTime> date) {
-  return secondsBetween(date.value_or(kEarliestDate), world().now());
+DateTime timerStart(DateTime stored) {
+  const DateTime now = world().now();
+  // Stamps keep whole seconds, so the moved one is not in the future either.
+  return stored > now ? floor<std::chrono::seconds>(now) : stored;
 }
 
-} // namespace
-
-double secondsSinceGeneralDate(std::string_view text) { return secondsSince(parseGeneralDate(text)); }
+double secondsSinceGeneralDate(std::string& text) {
+  const DateTime stored = parseGeneralDate(text).value_or(kEarliestDate);
+  const DateTime start = timerStart(stored);
+  if (start != stored)
+    text = formatGeneralDate(start);
+  return secondsBetween(start, world().now());
+}
 
 double secondsSinceStamp(std::string_view key) {
-  return secondsSince(parseDate(preferences().text(key), kStampPattern));
+  const DateTime stored = parseDate(preferences().text(key), kStampPattern).value_or(kEarliestDate);
+  const DateTime start = timerStart(stored);
+  if (start != stored)
+    preferences().setText(key, formatDate(start, kStampPattern));
+  return secondsBetween(start, world().now());
 }
 
 void stampNow(std::string_view key) { preferences().setText(key, formatDate(world().now(), kStampPattern)); }

@@ -3,11 +3,14 @@
 #include "engine/core/DataNode.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/Files.h"
 
 namespace rivet::platform {
 namespace {
 
 constexpr const char* kFileName = "services.toml";
+/// Far more than the few dozen settings that the player's own copy can hold.
+constexpr std::uintmax_t kLargestOwnFile = 1 << 20;
 
 void read(const DataNode& file, ServiceSettings& settings) {
   const auto take = [&file](std::string_view table, std::string_view key, auto& field) {
@@ -48,7 +51,7 @@ ServiceSettings::ServiceSettings() {
   read(builtIn, *this);
   builtIn.requireAllRead("setting");
   const auto ownFile = world().options.dataDir / kFileName;
-  if (const auto text = readFile(ownFile)) {
+  if (const auto text = readFileUpTo(ownFile, kLargestOwnFile)) {
     try {
       ServiceSettings overridden = *this;
       read(DataNode::parse(*text, ownFile.string()), overridden);

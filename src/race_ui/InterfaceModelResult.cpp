@@ -108,6 +108,7 @@ void InterfaceModel::CalculateResult() {
   if (!result.levelWon()) {
     bookLoss(race);
   } else if (!race.challenge) {
+    // A wreck's path ends in the crash, which would make a ghost that never reaches the finish.
     if (race.alive)
       storeGhost();
     bookWin(race, result);

@@ -2,6 +2,7 @@
 
 #include "app/Audio.h"
 #include "app/ProgressManager.h"
+#include "app/TimeStamps.h"
 #include "app/config/PriceConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -28,8 +29,12 @@ Event<>& DailyBonus::OnCollected() { return service<Listeners>().collected; }
 DateTime DailyBonus::lastCollectedDB() {
   // Some devices wrote the half of the day in their own language.
   const std::string text = filledIn(filledIn(preferences().text(keyLastCollected), "ПП", "PM"), "ДП", "AM");
-  if (const auto stored = parseDate(text, dateTimeFormat))
-    return *stored;
+  if (const auto stored = parseDate(text, dateTimeFormat)) {
+    const DateTime start = timerStart(*stored);
+    if (start != *stored)
+      SetLastCollectedDB(start);
+    return start;
+  }
   const DateTime date =
       addSeconds(world().now(), 60.0 * PriceConfig::instance().dailyBonus.firstRewardDelay - kSecondsPerDay);
   SetLastCollectedDB(date);

@@ -55,6 +55,23 @@ TEST_F(FuelTest, BoughtFuelOverflowsAndIsSpentFirst) {
   EXPECT_EQ(fuel().Energy(), 65);
 }
 
+TEST_F(FuelTest, AtTheMostThatCanBeStoredARaceTakesItsPriceAndFuelStillComesIn) {
+  for (const int stored : {1'000'000'000, 100'000'000, 16'777'216}) {
+    progress().game().energy = stored;
+    progress().SaveGame();
+    restart();
+    startStore();
+    const int before = fuel().Energy();
+    ASSERT_TRUE(fuel().GetFuelForRace());
+    std::printf("stored %d: %d before a start, which takes %d\n", stored, before, before - fuel().Energy());
+    EXPECT_EQ(before - fuel().Energy(), 5) << stored;
+    EXPECT_EQ(fuel().AddFuel(2), before - 3) << stored;
+    EXPECT_EQ(fuel().AddFuel(1'000), 16'777'216) << "no more than the tank holds whole";
+    ASSERT_TRUE(fuel().GetFuelForRace());
+    EXPECT_EQ(fuel().Energy(), 16'777'211);
+  }
+}
+
 TEST_F(FuelTest, ARaceNeedsItsFuelUnlessThatIsFree) {
   startWith(4, "2026.02.03 12:00:00");
   EXPECT_FALSE(fuel().GetFuelForRace());

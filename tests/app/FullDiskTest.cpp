@@ -77,17 +77,25 @@ protected:
 };
 
 TEST_F(FullDiskTest, PurchasesOnANearlyFullDiskOutlastAKill) {
-  play("given veteran\nstart Shop");
-  for (const std::uintmax_t free : {200u << 10, 1u << 20}) {
+  const auto expectAllKept = [this](int purchases, std::uintmax_t free, const char* when) {
     const int before = coins();
-    disk.leave(free);
-    buyCoinPacks(kPurchases);
+    buyCoinPacks(purchases);
     play("wait 0.2");
-    EXPECT_TRUE(playtest::findVisible({"pane_save_trouble"}).empty()) << "saving never failed";
+    EXPECT_TRUE(playtest::findVisible({"pane_save_trouble"}).empty()) << "saving never failed " << when;
     play("kill\nstart Shop");
     const int kept = (coins() - before) / kPack;
-    std::printf("%ju KiB free: %d coin packs bought, %d kept after a kill\n", free >> 10, kPurchases, kept);
-    EXPECT_EQ(kept, kPurchases) << free << " bytes free";
+    std::printf("%ju KiB free %s: %d coin packs bought, %d kept after a kill\n", free >> 10, when, purchases, kept);
+    EXPECT_EQ(kept, purchases) << free << " bytes free " << when;
+  };
+  // Before the game first writes, so that its file has had no chance to grow in advance.
+  disk.leave(200u << 10);
+  play("given veteran\nstart Shop");
+  expectAllKept(14, 200u << 10, "from the first start");
+  disk.release();
+  play("restart\nstart Shop");
+  for (const std::uintmax_t free : {200u << 10, 1u << 20}) {
+    disk.leave(free);
+    expectAllKept(kPurchases, free, "after a start with room");
     disk.release();
   }
 }

@@ -148,17 +148,23 @@ TEST_F(ProgressTest, StoredValuesThatWouldIndexOutsideATableAreBroughtIntoRange)
   EXPECT_EQ(&progress().settings().runningChallenge(), &progress().settings().dailyChal[2]);
 }
 
-TEST_F(ProgressTest, StoredCoinsAndFuelAreNeverBelowZeroNorNearTheLimitOfTheirNumber) {
-  for (const auto& [stored, kept] : {std::pair{"-500", 0},
-                                     {"0", 0},
-                                     {"36500", 36500},
-                                     {"2147480000", 1'000'000'000},
-                                     {"2147483647", 1'000'000'000}}) {
+TEST_F(ProgressTest, StoredCoinsAndFuelAreNeverBelowZeroNorPastWhatTheyAreCountedIn) {
+  struct Case {
+    const char* stored;
+    int coins;
+    int fuel;
+  };
+  for (const auto& [stored, coins, fuel] : {Case{"-500", 0, 0},
+                                            {"0", 0, 0},
+                                            {"36500", 36500, 36500},
+                                            {"16777217", 16'777'217, 16'777'216},
+                                            {"2147480000", 1'000'000'000, 16'777'216},
+                                            {"2147483647", 1'000'000'000, 16'777'216}}) {
     preferences().setText(kGame, fmt::format("<Game><currency>{0}</currency><energy>{0}</energy></Game>", stored));
     preferences().flush();
     killAndRestart();
-    EXPECT_EQ(progress().game().currency, kept) << stored;
-    EXPECT_EQ(progress().game().energy, kept) << stored;
+    EXPECT_EQ(progress().game().currency, coins) << stored;
+    EXPECT_EQ(progress().game().energy, fuel) << stored;
   }
 }
 

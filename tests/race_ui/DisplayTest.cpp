@@ -22,8 +22,18 @@ using Display = RaceInterfaceTest;
 using Mission = SerializableClasses::LevelData::Mission;
 
 TEST_F(Display, WritesPlacesAndTimes) {
-  for (const auto& [place, text] : {std::pair{1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {12, "12th"}})
-    EXPECT_EQ(NumberCarPosition::placeText(place), text);
+  const struct {
+    std::string language;
+    int place;
+    std::string text;
+  } places[] = {{"en-US", 1, "1st"},   {"en-US", 2, "2nd"},   {"en-US", 3, "3rd"},   {"en-US", 4, "4th"},
+                {"en-US", 12, "12th"}, {"zh-CN", 4, "第4名"}, {"zh-TW", 1, "第1名"}, {"ja-JP", 2, "2位"},
+                {"fr-FR", 1, "1er"},   {"fr-FR", 3, "3e"},    {"id-ID", 2, "ke-2"}};
+  for (const auto& [language, place, text] : places) {
+    translations().setLanguage(language);
+    EXPECT_EQ(NumberCarPosition::placeText(place), text) << language;
+  }
+  translations().setLanguage("en-US");
   for (const auto& [seconds, text] : {std::pair{2.07f, "00:02:07"}, {0.1f, "00:00:10"}, {-0.01f, "00:00:00"}})
     EXPECT_EQ(ReviveControllerForUI::timerText(seconds), text);
   EXPECT_EQ(InterfaceModel::FormatedTimeString(65), "01:05");

@@ -87,6 +87,13 @@ bool Words::take(std::string_view expected) {
 
 Step::Step(std::string name, Run run, When when) { steps().emplace(std::move(name), KnownStep{run, when}); }
 
+std::vector<std::string> stepNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, step] : steps())
+    names.push_back(name);
+  return names;
+}
+
 void playScript(Session& session, std::string_view script, std::string_view name, const std::string& firstScene) {
   for (int number = 1; !script.empty(); ++number) {
     const std::string_view line = script.substr(0, script.find('\n'));

@@ -3,6 +3,7 @@
 #include "playtest/Session.h"
 
 #include <string_view>
+#include <vector>
 
 namespace rivet::playtest {
 
@@ -39,6 +40,9 @@ struct Step {
 
   Step(std::string name, Run run, When when = InGame);
 };
+
+/// Of every kind of script line, in order.
+std::vector<std::string> stepNames();
 
 /// Throws Failure, whose message begins with the script's name and line. An implied start opens `firstScene`.
 void playScript(Session& session, std::string_view script, std::string_view name, const std::string& firstScene = {});

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   while (stampOf(file) == stamp) {
     for (const PendingReminder& reminder : takeDue(pending, rivet::systemTime()))
       processes.start(reminder.command());
+    processes.collect();
     if (pending.empty())
       break;
     std::this_thread::sleep_for(kNap);

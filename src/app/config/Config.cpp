@@ -4,6 +4,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/XML.h"
 
 namespace rivet {
@@ -11,6 +12,9 @@ namespace rivet {
 using namespace SerializableClasses;
 
 namespace {
+
+/// A fetched copy of a document is read only up to this, many times the largest built-in one.
+constexpr std::uintmax_t kLargestDocument = 4 << 20;
 
 /// The names of a record's elements, in order: two records of a type that match here have lists of the same lengths.
 std::string shapeOf(const XmlElement& element) {
@@ -30,7 +34,7 @@ template <class T> T Config::Load(std::string_view name) {
 
 template <class T> T Config::LoadCached(std::string_view name) {
   const std::filesystem::path file = cachedFile(name);
-  if (const auto text = readFile(file)) {
+  if (const auto text = readFileUpTo(file, kLargestDocument)) {
     try {
       // The game indexes the lists by level and truck, so a copy is taken only if they are as long as the built-in's.
       T cached = XML::Deserialize<T>(*text);

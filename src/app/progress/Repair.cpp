@@ -1,5 +1,6 @@
 #include "app/progress/Repair.h"
 
+#include "app/cBarrel.h"
 #include "vehicle/Upgrades.h"
 
 #include <algorithm>
@@ -8,8 +9,8 @@ namespace rivet::records {
 namespace {
 
 constexpr int kMostCoins = 1'000'000'000;
-/// The tank counts in a float, which holds this much whole, and far from the limit of the stored number.
-constexpr int kMostFuel = 1'000'000'000;
+/// The tank counts in a float, which holds no more than this whole.
+constexpr int kMostFuel = Car2DCompomentsNamespace::cBarrel::kMostWhole;
 
 void keepWithin(int& value, int first, int last) { value = std::clamp(value, first, last); }
 

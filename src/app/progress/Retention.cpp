@@ -16,6 +16,7 @@ bool Retention::isToday() const {
 }
 
 void Levels::SendRetention() {
+  // A day that cannot be read counts as no day at all, and one in first place would leave nothing to count from.
   std::erase_if(retention, [](const Retention& entry) { return !entry.getDate(); });
   if (std::ranges::any_of(retention, &Retention::isToday))
     return;

@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 constexpr const char* kServerVersions = "DebugVersions.txt";
 /// In the data folder, beside the documents fetched: the game's own folder may be read-only, and is shared.
 constexpr const char* kLocalVersions = "config/DebugVersions.txt";
+/// A line for each of a dozen documents.
+constexpr std::uintmax_t kLargestVersions = 1 << 20;
 constexpr std::chrono::hours kStudioTimeZone(2);
 
 struct DocumentKind {
@@ -78,7 +80,7 @@ void DebugConfig::Init(Completion done) {
 }
 
 bool DebugConfig::GetLocalConfigs() {
-  const auto text = readFile(world().options.dataDir / kLocalVersions);
+  const auto text = readFileUpTo(world().options.dataDir / kLocalVersions, kLargestVersions);
   localConfigs = text ? Deserialize<AllConfigs>(*text) : CreateDebugVersions();
   markCached();
   return true;

@@ -19,6 +19,7 @@ constexpr int kMostDecimals = 10;
 Color HUDFPS::colorOf(float rate) { return rate >= kSmoothRate ? ui::kGreen : rate > kPoorRate ? ui::kGold : ui::kRed; }
 
 void HUDFPS::onUpdate() {
+  // Pictures a second, whatever the time scale: a slow motion would otherwise read as a slow machine.
   accum += 1 / service<PictureTime>().seconds;
   ++frames;
 

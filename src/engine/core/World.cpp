@@ -31,9 +31,10 @@ struct FrameStep {
 
 /// The frame, in order. The phases run at their points of `World::frame`, and in each its systems run as listed.
 constexpr FrameStep kFrame[] = {
-    {Phase::Input, System::Input},        {Phase::Input, System::Network},   {Phase::Input, System::Reminders},
-    {Phase::Pointer, System::Pointer},    {Phase::Physics, System::Physics}, {Phase::Present, System::DebugPages},
-    {Phase::Present, System::Visibility}, {Phase::Present, System::Glyphs},  {Phase::Present, System::Drawing},
+    {Phase::Input, System::Input},        {Phase::Input, System::Network},      {Phase::Input, System::Reminders},
+    {Phase::Input, System::Programs},     {Phase::Pointer, System::Pointer},    {Phase::Physics, System::Physics},
+    {Phase::Present, System::DebugPages}, {Phase::Present, System::Visibility}, {Phase::Present, System::Glyphs},
+    {Phase::Present, System::Drawing},
 };
 static_assert(std::size(kFrame) == kSystemCount);
 

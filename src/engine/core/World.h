@@ -45,6 +45,7 @@ enum class System {
   Input,      ///< Touches and keys of this frame.
   Network,    ///< Replies that have arrived.
   Reminders,  ///< The platform's notices that have fallen due.
+  Programs,   ///< Other programs that the game started and that have ended.
   Pointer,    ///< The interface's answer to the touches.
   Physics,    ///< The solver, then contact and trigger notices.
   DebugPages, ///< The immediate-mode pages end their frame.

@@ -1,5 +1,8 @@
 #include "engine/storage/Files.h"
 
+#include "engine/core/Content.h"
+#include "engine/core/Log.h"
+
 #include <fmt/core.h>
 
 #include <cerrno>
@@ -46,6 +49,16 @@ fs::path defaultDataDir() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return fs::path(home) / ".local/share/rivetmaw";
   throw StorageError("there is no home folder to keep progress in; name a folder with --data-dir");
+}
+
+std::optional<std::string> readFileUpTo(const fs::path& file, std::uintmax_t largest) {
+  std::error_code error;
+  if (const auto size = fs::file_size(file, error); !error && size > largest) {
+    logWarning("{} is not read: it holds {} bytes, and a file of its kind no more than {}", file.string(), size,
+               largest);
+    return std::nullopt;
+  }
+  return readFile(file);
 }
 
 bool writeFileWhole(const fs::path& file, std::string_view bytes) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace rivet {
@@ -14,6 +17,10 @@ public:
 
 /// "rivetmaw" in the user's XDG data folder. Throws StorageError when the user has no home.
 std::filesystem::path defaultDataDir();
+
+/// A file that anyone may have made or changed, such as one in the data folder. Nothing when it cannot be read, or
+/// when it holds more than `largest` bytes: that is told in a warning that names it, before any of it is read.
+std::optional<std::string> readFileUpTo(const std::filesystem::path& file, std::uintmax_t largest);
 
 /// Replaces the file with `bytes`, making its folder if need be. On false the old file is as it was.
 [[nodiscard]] bool writeFileWhole(const std::filesystem::path& file, std::string_view bytes);

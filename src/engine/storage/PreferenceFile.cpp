@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <limits>
@@ -30,8 +31,13 @@ constexpr int kLogBytesKept = 512 << 10;
 /// How often, and how far apart, a copy of the log that has to be done now waits for one that is under way.
 constexpr int kCopyTries = 10;
 constexpr int kCopyPauseMilliseconds = 5;
-/// The file grows by this much at a time, so that a nearly full disk still has room for the log to be copied in.
+/// The file grows by this much at a time, so that a disk that fills up later still has room for the log to be copied
+/// in.
 constexpr int kFileChunkBytes = 256 << 10;
+/// Below this much free room the file grows by what each copy of the log needs, and the log is copied in after each
+/// commit. A step that does not fit would fill the disk with room that the file does not use, and a log left to grow
+/// would take the room that the file needs to copy it in; either way nothing more could be saved.
+constexpr std::uintmax_t kRoomToSpare = 2 * kFileChunkBytes;
 
 /// As UTF-8, whichever encoding the file has. Text may hold zero bytes.
 std::string columnText(sqlite3_stmt* row, int column) {
@@ -151,8 +157,6 @@ PreferenceFile::PreferenceFile(fs::path path) : path_(std::move(path)) {
   execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
           "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
   execute(fmt::format("PRAGMA journal_size_limit = {}", kLogBytesKept).c_str());
-  int chunk = kFileChunkBytes;
-  sqlite3_file_control(opened, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
   // What the last run left in the log goes into the file, which then takes the room that it needs while there is some.
   copyLogBack();
   struct stat openedFile {};
@@ -198,9 +202,23 @@ void PreferenceFile::commit(const std::set<std::string>& keys, const PreferenceV
     sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+  // On a nearly full disk the log is used again from its beginning at each commit, and so takes the room of one; the
+  // flush then waits for the disk, which is what saving at all costs there.
+  if (!hasRoomToSpare())
+    copyLogBack();
+}
+
+bool PreferenceFile::hasRoomToSpare() const {
+  std::error_code error;
+  const fs::space_info disk = fs::space(fs::absolute(path_).parent_path(), error);
+  return !error && disk.available >= kRoomToSpare;
 }
 
 void PreferenceFile::copyLogBack() {
+  // Only this connection grows the file by steps; the one that copies the log in the background grows it by what each
+  // copy needs.
+  int chunk = hasRoomToSpare() ? kFileChunkBytes : 0;
+  sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
   // The thread's own copy may be under way, and SQLite does not wait for it.
   for (int tries = 0; tries < kCopyTries; ++tries) {
     const int result = sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
@@ -328,16 +346,70 @@ PreferenceValues PreferenceFile::salvage(const fs::path& damaged) {
   return values;
 }
 
-fs::path PreferenceFile::moveAside(const fs::path& path) {
+namespace {
+
+constexpr std::array kCompanions{"-wal", "-shm", "-journal"};
+
+bool isTaken(const std::string& name) {
   std::error_code error;
+  return fs::exists(name, error) ||
+         std::ranges::any_of(kCompanions, [&](const char* companion) { return fs::exists(name + companion, error); });
+}
+
+} // namespace
+
+fs::path PreferenceFile::moveAside(const fs::path& path) {
   std::string aside = path.string() + ".damaged";
-  for (int number = 2; fs::exists(aside, error); ++number)
+  for (int number = 2; isTaken(aside); ++number)
     aside = fmt::format("{}.damaged-{}", path.string(), number);
+  std::error_code error;
   fs::rename(path, aside, error);
-  if (error)
+  if (error && error != std::errc::no_such_file_or_directory)
     throw StorageError(fmt::format("{} is damaged and cannot be moved aside: {}", path.string(), error.message()));
-  for (const char* companion : {"-wal", "-shm", "-journal"})
+  for (const char* companion : kCompanions)
     fs::rename(path.string() + companion, aside + companion, error);
+  return aside;
+}
+
+void PreferenceFile::writeWhole(const fs::path& path, const PreferenceValues& values) {
+  const std::string part = path.string() + ".part";
+  std::error_code error;
+  fs::remove(part, error);
+  fs::remove(part + "-journal", error);
+  sqlite3* opened = nullptr;
+  int result = sqlite3_open(part.c_str(), &opened);
+  const std::unique_ptr<sqlite3, Closer> database(opened);
+  const auto check = [&](int outcome) {
+    if (outcome != SQLITE_OK && outcome != SQLITE_DONE)
+      throw StorageError(fmt::format("{} cannot be written: {}", part, sqlite3_errmsg(opened)));
+  };
+  check(result);
+  // One transaction with a journal of its own, which is gone when it is done, so that the file alone holds it all.
+  check(sqlite3_exec(opened,
+                     "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN;"
+                     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)",
+                     nullptr, nullptr, nullptr));
+  sqlite3_stmt* prepared = nullptr;
+  check(sqlite3_prepare_v2(opened, "INSERT INTO preferences(key, value) VALUES(?1, ?2)", -1, &prepared, nullptr));
+  const Statement insert(prepared);
+  for (const auto& [key, value] : values) {
+    sqlite3_reset(prepared);
+    check(bindValue(prepared, 1, key));
+    std::visit([&](const auto& held) { check(bindValue(prepared, 2, held)); }, value);
+    check(sqlite3_step(prepared));
+  }
+  check(sqlite3_exec(opened, "COMMIT", nullptr, nullptr, nullptr));
+  fs::rename(part, path, error);
+  if (error)
+    throw StorageError(fmt::format("{} cannot be renamed: {}", part, error.message()));
+}
+
+fs::path PreferenceFile::replace(const fs::path& path, const fs::path& whole) {
+  const fs::path aside = moveAside(path);
+  std::error_code error;
+  fs::rename(whole, path, error);
+  if (error)
+    throw StorageError(fmt::format("{} cannot be put in place: {}", whole.string(), error.message()));
   return aside;
 }
 

@@ -35,8 +35,15 @@ public:
   /// Still the file that its path names.
   bool isInPlace() const;
 
-  /// Renames a closed file, with its log, to a name that is not taken, and returns that.
+  /// Renames a closed file, with whichever of its log and companions exist, to a name that is not taken, and returns
+  /// that. A file that has gone already leaves only its companions to move.
   static std::filesystem::path moveAside(const std::filesystem::path& path);
+  /// Makes a closed file, `path`, that holds `values` alone. It is written under another name and renamed when whole,
+  /// so that a file of this name is always whole.
+  static void writeWhole(const std::filesystem::path& path, const PreferenceValues& values);
+  /// Moves what is at `path` aside, as `moveAside` does, then renames `whole` to `path`, and returns where the old
+  /// file went.
+  static std::filesystem::path replace(const std::filesystem::path& path, const std::filesystem::path& whole);
   /// Every row of a damaged file that can still be read, leaving the file as it is. Of two rows with one key, the later
   /// written is taken.
   static PreferenceValues salvage(const std::filesystem::path& damaged);
@@ -56,6 +63,8 @@ private:
   /// True when it gave a row.
   bool step(const Statement& statement);
   void verify();
+  /// Whether the disk has the room for the file to grow by whole steps, and for the log to grow between copies.
+  bool hasRoomToSpare() const;
 
   std::filesystem::path path_;
   /// Which file the path named when it was opened.

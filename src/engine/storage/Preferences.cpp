@@ -15,23 +15,30 @@ namespace {
 struct OpenedFile {
   std::unique_ptr<PreferenceFile> file;
   PreferenceValues values;
-  /// The values were read from a damaged file, and are yet to be written to this new one.
-  bool salvaged = false;
 };
 
-/// The file of the folder, and what it holds. A damaged one is moved aside, and what can still be read from it is kept.
+/// The file of the folder, and what it holds. A damaged one is set aside, and what can still be read from it is kept.
+/// That is written whole to a file of its own before the damaged one is moved, and takes its place after, so that a
+/// start ended at any point leaves either the damaged file, to be read again, or what was saved from it.
 OpenedFile openFile(const std::filesystem::path& folder) {
   const std::filesystem::path path = folder / "preferences.db";
+  const std::filesystem::path salvaged = folder / "preferences.db.salvaged";
+  std::error_code error;
+  if (std::filesystem::exists(salvaged, error)) {
+    PreferenceFile::replace(path, salvaged);
+    logWarning("The game stopped while it set a damaged {} aside; what had been saved from it is used", path.string());
+  }
   try {
     auto file = std::make_unique<PreferenceFile>(path);
     auto values = file->readAll();
     return {std::move(file), std::move(values)};
   } catch (const PreferenceFile::Damaged& damage) {
-    const std::filesystem::path aside = PreferenceFile::moveAside(path);
-    auto values = PreferenceFile::salvage(aside);
+    auto values = PreferenceFile::salvage(path);
+    PreferenceFile::writeWhole(salvaged, values);
+    const std::filesystem::path aside = PreferenceFile::replace(path, salvaged);
     logWarning("{}; it was moved to {}, and the {} records that could still be read were kept", damage.what(),
                aside.filename().string(), values.size());
-    return {std::make_unique<PreferenceFile>(path), std::move(values), true};
+    return {std::make_unique<PreferenceFile>(path), std::move(values)};
   }
 }
 
@@ -42,11 +49,6 @@ Preferences::Preferences() : folder_(world().options.dataDir) {
   OpenedFile opened = openFile(folder_);
   file_ = std::move(opened.file);
   values_ = std::move(opened.values);
-  if (opened.salvaged) {
-    for (const auto& [key, value] : values_)
-      changed_.insert(key);
-    flush();
-  }
 
   world().quitting.add(this, [this] { flush(); });
   world().focusChanged.add(this, [this](bool focused) {

@@ -10,6 +10,8 @@
 #include "engine/text/Translations.h"
 #include "engine/text/Unicode.h"
 
+#include <set>
+
 namespace rivet {
 namespace {
 
@@ -38,6 +40,28 @@ std::string problemOf(std::string_view text, std::string_view english, std::stri
   return {};
 }
 
+/// The languages whose script shows that a text left as the English one was left untranslated, and the names that
+/// they write as the English does.
+struct KeptInEnglish {
+  std::vector<std::string> languages;
+  std::set<std::string> names;
+};
+
+KeptInEnglish keptInEnglish(std::string_view root) {
+  const DataNode file = DataNode::load(fmt::format("{}/kept-in-english.toml", root));
+  KeptInEnglish kept{file.list<std::string>("languages"), {}};
+  for (const std::string& name : file.list<std::string>("names"))
+    kept.names.insert(name);
+  file.requireAllRead();
+  std::vector<std::string> codes;
+  for (const Language& language : supportedLanguages())
+    codes.emplace_back(language.code);
+  for (const std::string& language : kept.languages)
+    if (!findLanguage(language))
+      throw ContentError(fmt::format("{}: {}", file["languages"].where(), noSuch("language", language, codes)));
+  return kept;
+}
+
 const Registration registration([] {
   registerContentCheck("texts", [] {
     for (const Language& language : supportedLanguages())
@@ -57,6 +81,8 @@ std::vector<std::string> textProblems(std::string_view root, std::string_view la
   std::vector<std::string> englishKeys;
   for (const auto& [key, text] : english)
     englishKeys.push_back(key);
+  const KeptInEnglish kept = keptInEnglish(root);
+  const bool keepsNoEnglish = std::ranges::find(kept.languages, language) != kept.languages.end();
   const std::string folder = fmt::format("{}/{}", root, language);
   std::set<std::string> seen;
   for (const std::string& name : listContent(folder, ".toml")) {
@@ -70,6 +96,8 @@ std::vector<std::string> textProblems(std::string_view root, std::string_view la
             fmt::format("{}: {}: {}", entry.where(), entry.key(), noSuch("English key", entry.key(), englishKeys)));
       else if (const auto problem = problemOf(entry.as<std::string>(), source->second, language); !problem.empty())
         report(entry.key(), problem);
+      else if (keepsNoEnglish && entry.as<std::string>() == source->second && !kept.names.contains(source->second))
+        report(entry.key(), "is the English text; translate it, or list it in kept-in-english.toml if it is a name");
     }
   }
   if (!language.starts_with("en-"))

@@ -29,6 +29,7 @@ bool ownsTruck(int truck) { return progress().game().boughtCars.at(std::size_t(t
 
 InAppSettings::Purchases premiumTruckKind(int truck, bool discount) {
   using enum InAppSettings::Purchases;
+  // The desktop stands in for an Android phone, so the ALIEN is sold here as it is there.
   if (truck == kAlienTruck)
     return discount ? CarAlianDisc : CarAlianAnd;
   return discount ? CarDragonDisc : CarDragon;

@@ -1,4 +1,3 @@
-#include "engine/core/Content.h"
 #include "engine/core/World.h"
 #include "engine/net/Json.h"
 #include "engine/storage/Dates.h"
@@ -59,8 +58,9 @@ private:
       std::ofstream(file_, std::ios::app) << line;
   }
 
+  /// A file far beyond the size that this keeps is not ours to read, and is dropped whole.
   bool dropOlderHalf() const {
-    const std::string all = readFile(file_).value_or("");
+    const std::string all = readFileUpTo(file_, 2 * kLargestFile).value_or("");
     const std::size_t cut = all.find('\n', all.size() - std::min(all.size(), kLargestFile / 2));
     return writeFileWhole(file_, cut == std::string::npos ? "" : all.substr(cut + 1));
   }

@@ -14,6 +14,18 @@ namespace {
 /// The folder of the game's own pages, as the start of their links.
 std::string pagesLink() { return fileUrl(contentPath("pages")) + '/'; }
 
+/// What a player can look for: the file of one of the game's own pages, else the link itself.
+std::string shownName(const std::string& link) {
+  const std::string pages = pagesLink();
+  return link.starts_with(pages) ? (contentPath("pages") / link.substr(pages.size())).string() : link;
+}
+
+void cannotOpen(const std::string& link) {
+  const std::string name = shownName(link);
+  logWarning("Nothing could open {}", name);
+  showNotice("notice_no_browser", name);
+}
+
 bool mayOpen(std::string_view link) {
   if (link.starts_with("file:")) {
     const std::string pages = pagesLink();
@@ -50,12 +62,17 @@ public:
       return;
     }
     linkOpened(link);
-    if (world().options.interactive && !processes_.start({"xdg-open", link}))
-      showNotice("notice_no_browser");
+    // The opener ends with a failing status when it finds nothing to open the link with.
+    const auto ended = [link](bool well) {
+      if (!well)
+        cannotOpen(link);
+    };
+    if (world().options.interactive && !processes_.start({"xdg-open", link}, ended))
+      cannotOpen(link);
   }
 
 private:
-  Processes processes_;
+  FrameProcesses processes_;
 };
 
 } // namespace

@@ -86,11 +86,10 @@ public:
 
   void read(const SavedGame& game, std::function<void(std::optional<std::string>)> onAnswer) override {
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(fileOf(game, ".save"), error);
-    if (error == std::errc::no_such_file_or_directory)
+    if (!fs::exists(fileOf(game, ".save"), error) && !error)
       onAnswer("");
     else
-      onAnswer(error || size > kLargestSave ? std::nullopt : readFile(fileOf(game, ".save")));
+      onAnswer(readFileUpTo(fileOf(game, ".save"), kLargestSave));
   }
 
   void commit(const SavedGame& game, const std::string& bytes, const SavedGameDetails& details,

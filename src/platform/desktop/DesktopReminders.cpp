@@ -10,6 +10,9 @@
 namespace rivet::platform {
 namespace {
 
+/// A reminder is a line of a few hundred bytes, and the game keeps a handful.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+
 /// Keeps them in a file. The game shows those that fall due while it runs, and leaves the rest to a helper
 /// program, which ends as soon as the file is written again or removed.
 class DesktopReminders final : public Reminders, public Tracked {
@@ -17,7 +20,7 @@ public:
   /// It shows what falls due in any frame and hands the rest over at the quit, so every run makes it as it starts.
   static constexpr StartService kMadeAtStart = StartService::Reminders;
 
-  DesktopReminders() : pending_(parseReminders(readFile(file_).value_or(""))) {
+  DesktopReminders() : pending_(parseReminders(readFileUpTo(file_, kLargestFile).value_or(""))) {
     // The helper has shown these already.
     takeDue(pending_, world().now());
     save();
@@ -77,7 +80,7 @@ private:
 
   const std::filesystem::path file_ = world().options.dataDir / "reminders.txt";
   std::vector<PendingReminder> pending_;
-  Processes processes_;
+  FrameProcesses processes_;
 };
 
 const StartServiceMaker<DesktopReminders> maker;

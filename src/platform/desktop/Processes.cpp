@@ -1,5 +1,6 @@
 #include "platform/desktop/Processes.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,9 +8,7 @@
 
 namespace rivet::platform {
 
-bool Processes::start(std::vector<std::string> command) {
-  std::erase_if(children_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
-
+bool Processes::start(std::vector<std::string> command, Ended ended) {
   std::vector<char*> arguments;
   arguments.reserve(command.size() + 1);
   for (std::string& word : command)
@@ -32,8 +31,29 @@ bool Processes::start(std::vector<std::string> command) {
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&files);
   if (started)
-    children_.push_back(child);
+    children_.push_back({child, std::move(ended)});
   return started;
+}
+
+void Processes::collect() {
+  if (children_.empty())
+    return;
+  // Told after the list is settled, since one told may start another.
+  std::vector<std::pair<Ended, bool>> told;
+  std::erase_if(children_, [&told](Child& child) {
+    int status = 0;
+    const pid_t answer = waitpid(child.id, &status, WNOHANG);
+    if (answer == 0)
+      return false;
+    // Nothing left to collect: another part of the program has collected it.
+    if (answer < 0)
+      return errno != EINTR;
+    if (child.ended)
+      told.emplace_back(std::move(child.ended), WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return true;
+  });
+  for (auto& [ended, well] : told)
+    ended(well);
 }
 
 } // namespace rivet::platform

@@ -36,7 +36,8 @@ inline constexpr int kAchieved = 100;
 void showAchievementsScreen(std::span<const Award> achievements);
 void showLeaderboardsScreen(std::span<const Award> leaderboards);
 
-/// A line that comes and goes by itself and takes no input. It replaces the one before it.
-void showNotice(const std::string& key);
+/// A line that comes and goes by itself and takes no input. It replaces the one before it. A "*" in the key's text
+/// stands for `name`.
+void showNotice(const std::string& key, std::string_view name = {});
 
 } // namespace rivet::platform

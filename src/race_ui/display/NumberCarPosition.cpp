@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
 #include "race/RaceManager.h"
+#include "race_ui/GoalTexts.h"
 #include "race_ui/controls/IGUIControllsButton.h"
 #include "vehicle/Car2DAIController.h"
 
@@ -60,9 +61,10 @@ void show(Object& bar, bool shown) {
 } // namespace
 
 std::string NumberCarPosition::placeText(int place) {
-  constexpr std::array kEndings{"st", "nd", "rd", "th"};
+  // Named after the English endings; a language may put its words before the number as well as after it.
+  constexpr std::array kForms{"st", "nd", "rd", "th"};
   place = std::max(place, 1);
-  return std::to_string(place) + translate(kEndings[std::min(std::size_t(place), kEndings.size()) - 1]);
+  return filledIn(translate(kForms[std::min(std::size_t(place), kForms.size()) - 1]), "*", std::to_string(place));
 }
 
 void NumberCarPosition::onStart() {

@@ -192,6 +192,7 @@ void NewResultsController::celebrate(const Trophy& trophy) {
 }
 
 Routine NewResultsController::ICoinsAddVideo(int countToAdd) {
+  // Added after the count-up to the total it ends at: counted from the figure it shows midway, the rest would be lost.
   do
     co_await nextFrame();
   while (counting_.running());

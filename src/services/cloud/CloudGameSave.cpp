@@ -50,6 +50,7 @@ void CloudGameSave::OnConfirmYesClick() {
 }
 
 void CloudGameSave::OnConfirmNoClick() {
+  // Asked once it is answered, not once it shows: a game closed under the question asks it again at the next start.
   progress().game().gameCenterCheckedCloudSave = true;
   ProgressManager::SaveAll();
   CloseWindow();

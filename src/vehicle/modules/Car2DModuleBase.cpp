@@ -30,6 +30,7 @@ void Car2DModuleBase::Barrel::add(float amount) {
 
 Routine Car2DModuleBase::Barrel::BarrelEnam() {
   while (true) {
+    // Nothing drains while the game stands still either, or a turbo held as the pause opens would empty behind it.
     if (const float seconds = world().time.delta(); seconds > 0) {
       if (isUse)
         Use();

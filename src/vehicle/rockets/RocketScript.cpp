@@ -53,7 +53,8 @@ void RocketScript::Explosion() {
 
 void RocketScript::onTriggerBegin(Collider& other) {
   Object& touched = other.object();
-  // A rocket is kept under the truck that fires it.
+  // It starts on the roof of the truck that fires it, which must not end its flight at once, and a pickup or a
+  // finish line is nothing to hit. A rocket is kept under the truck that fires it.
   const PhysicsBody* shooter = object().parent() ? object().parent()->findInParents<PhysicsBody>() : nullptr;
   if (other.isTrigger() || (shooter && touched.isWithin(shooter->object())))
     return;

@@ -18,8 +18,8 @@ TEST_F(FrameTest, SystemsRunInTheFramesOrderWhicheverSubscribedFirst) {
   recordAll();
   runFrames();
   using enum System;
-  EXPECT_THAT(
-      ran, testing::ElementsAre(Input, Network, Reminders, Pointer, Physics, DebugPages, Visibility, Glyphs, Drawing));
+  EXPECT_THAT(ran, testing::ElementsAre(Input, Network, Reminders, Programs, Pointer, Physics, DebugPages, Visibility,
+                                        Glyphs, Drawing));
   EXPECT_TRUE(std::ranges::is_sorted(ran, {}, phaseOf));
 }
 

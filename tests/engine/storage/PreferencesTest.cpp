@@ -4,10 +4,33 @@
 #include "support/WorldTest.h"
 
 #include <csignal>
+#include <dlfcn.h>
 #include <functional>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
+
+namespace rivet {
+namespace {
+
+/// How many more renames this process makes before it is killed; 0 for no end. A child sets it to end at that step.
+int renamesBeforeKill = 0;
+
+} // namespace
+} // namespace rivet
+
+/// Every rename of these tests, also those of the standard library, goes through here, so that a child can be killed
+/// at any step of a change that is made by renames.
+extern "C" int rename(const char* from, const char* to) noexcept {
+  using Rename = int (*)(const char*, const char*);
+  static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+  const int result = real(from, to);
+  if (rivet::renamesBeforeKill > 0 && --rivet::renamesBeforeKill == 0)
+    raise(SIGKILL);
+  return result;
+}
 
 namespace rivet {
 namespace {
@@ -139,6 +162,50 @@ TEST_F(PreferencesTest, ADamagedFileGivesUpOnlyTheRecordsThatCannotBeRead) {
     EXPECT_EQ(takeWarnings(), "");
     preferences().removeAll();
     restart();
+  }
+}
+
+TEST_F(PreferencesTest, AStartKilledWhileItSetsADamagedFileAsideLosesNothingSavedFromIt) {
+  constexpr int kRows = 50;
+  for (int row = 0; row < kRows; ++row)
+    preferences().setText(fmt::format("key {}", row), std::string(200, 'r'));
+  restart();
+  // A damaged index, so that every row can still be read.
+  std::string damaged = readFile(file).value();
+  const auto pages = pagesWhere(damaged, [](std::string_view page) { return page[0] == 0x0a || page[0] == 0x02; });
+  ASSERT_FALSE(pages.empty());
+  damaged.replace(pages.front() * 4096, 16, std::string(16, '\xff'));
+
+  for (int renames = 1;; ++renames) {
+    SCOPED_TRACE(fmt::format("killed after rename {}", renames));
+    killAndRestart();
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.path()))
+      std::filesystem::remove_all(entry.path());
+    ASSERT_TRUE(writeFileWhole(file, damaged));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      renamesBeforeKill = renames;
+      preferences();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const bool killed = WIFSIGNALED(status);
+    ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+
+    killAndRestart();
+    int kept = 0;
+    for (int row = 0; row < kRows; ++row)
+      kept += preferences().has(fmt::format("key {}", row));
+    EXPECT_EQ(kept, kRows);
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir.path()))
+      copies += entry.path().filename().string().starts_with("preferences.db.damaged") && readFile(entry) == damaged;
+    EXPECT_GE(copies, 1) << "the damaged file is kept";
+    takeWarnings();
+    if (!killed)
+      break;
   }
 }
 

@@ -21,17 +21,22 @@ protected:
 };
 
 TEST_F(TextTablesTest, TheCheckNamesEachKindOfFault) {
-  write("en-US", "place = '*, level **'\nflips = 'A flip|* flips'");
+  std::ofstream(world().options.dataDir / "kept-in-english.toml") << "languages = ['ja-JP']\nnames = ['OK']";
+  write("en-US", "place = '*, level **'\nflips = 'A flip|* flips'\nok = 'OK'");
   const struct {
     std::string language, table, problem;
   } cases[] = {
-      {"de-DE", "place = '** in *'\nflips = 'Ein Salto|* Saltos'", ""},
-      {"ja-JP", "place = '* **'\nflips = '*回'", ""},
+      {"de-DE", "place = '** in *'\nflips = 'Ein Salto|* Saltos'\nok = 'OK'", ""},
+      {"ja-JP", "place = '* **'\nflips = '*回'\nok = 'OK'", ""},
+      {"ja-JP", "place = '*, level **'\nflips = '*回'\nok = 'OK'",
+       "\"place\" is the English text; translate it, or list it in kept-in-english.toml if it is a name"},
       {"en-GB", "place = '*, stage **'", ""},
-      {"de-DE", "place = '*, **'", "\"flips\" is missing"},
-      {"de-DE", "place = '*, *'\nflips = '*'", "\"place\" does not have the placeholders of the English text"},
-      {"de-DE", "place = '*, **'\nflips = '*|Saltos'", "\"flips\" does not have the placeholders of the English text"},
-      {"ru-RU", "place = '*, **'\nflips = '*|*'", "\"flips\" has the wrong number of plural forms"},
+      {"de-DE", "place = '*, **'\nok = 'OK'", "\"flips\" is missing"},
+      {"de-DE", "place = '*, *'\nflips = '*'\nok = 'OK'",
+       "\"place\" does not have the placeholders of the English text"},
+      {"de-DE", "place = '*, **'\nflips = '*|Saltos'\nok = 'OK'",
+       "\"flips\" does not have the placeholders of the English text"},
+      {"ru-RU", "place = '*, **'\nflips = '*|*'\nok = 'OK'", "\"flips\" has the wrong number of plural forms"},
       {"en-GB", "\nflops = '*'", "en-GB/texts.toml:2: flops: no such English key; did you mean flips?"},
       {"en-GB", "flips = '* 🚚'", "\"flips\" has U+1F69A, which no font has"},
   };

@@ -60,22 +60,24 @@ const Step wreck("wreck", [](Session& session, Words&) {
   session.frame();
 });
 
-/// `spend part N` takes all the health of part N of the racing opponent nearest the truck, for the pictures of a part
-/// that has fallen off.
+/// `spend part N` takes all the health of part N of the nearest racing opponent that is still whole, for the pictures
+/// of a part that has fallen off: one that has lost a part already would be wrecked by a second.
 const Step spend("spend part", [](Session& session, Words& words) {
   const int part = words.integer(0, skin::kBodyParts - 1);
-  const Car2DController& truck = *current<RaceManager>()->carController;
+  const Vec2 truck = current<RaceManager>()->carController->object().position();
+  const auto whole = [part](const Car2DAIController& opponent) {
+    const auto& parts = opponent.HealthModule.ElementHealth;
+    return part < std::ssize(parts) && std::ranges::all_of(parts, [](const auto& left) { return left.has_value(); });
+  };
   Car2DAIController* nearest = nullptr;
   for (Car2DAIController* opponent : findComponents<Car2DAIController>())
-    if (opponent->Enabled() && opponent->object().live() &&
-        (!nearest || glm::distance(opponent->object().position(), truck.object().position()) <
-                         glm::distance(nearest->object().position(), truck.object().position())))
+    if (opponent->Enabled() && opponent->object().live() && whole(*opponent) &&
+        (!nearest ||
+         glm::distance(opponent->object().position(), truck) < glm::distance(nearest->object().position(), truck)))
       nearest = opponent;
   if (!nearest)
-    throw Failure("no opponent is racing");
+    throw Failure("no opponent that is still whole is racing");
   auto& health = nearest->HealthModule;
-  if (part >= std::ssize(health.ElementHealth) || !health.ElementHealth[std::size_t(part)])
-    throw Failure("that part is spent already");
   health.ChangeHealth(part, -health.ElementHealth[std::size_t(part)]->Value);
   session.frame();
 });

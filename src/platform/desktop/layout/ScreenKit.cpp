@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 
@@ -98,15 +99,21 @@ Button& closesScreen(Button& button, SystemScreen& screen, bool completed) {
   return button;
 }
 
-void showNotice(const std::string& key) {
+void showNotice(const std::string& key, std::string_view name) {
   if (current<Notice>())
     current<Notice>()->object().destroy();
-  scenes().lasting().addChild("notice", [key](Object& root) {
+  Words words(key);
+  if (!name.empty()) {
+    words = verbatim(translate(key));
+    if (const auto mark = words.text.find('*'); mark != words.text.npos)
+      words.text.replace(mark, 1, name);
+  }
+  scenes().lasting().addChild("notice", [words](Object& root) {
     root.add<Canvas>(kSystemOrder + 1);
     Object& holder = box(root, "holder", freePlace(buttonsShown()));
     Object& plate = image(holder, "plate", stretch(), "ui_card_selected").object();
     image(plate, "icon", left({22, 0}, {56, 56}), "icon_info");
-    label(plate, "message", stretch(90, 12, 24, 12), key);
+    label(plate, "message", stretch(90, 12, 24, 12), words);
     slideIn(root, plate);
     current<Notice>() = root.add<Notice>(holder);
   });
