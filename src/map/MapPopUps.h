@@ -11,8 +11,9 @@ namespace rivet {
 /// before has closed. It sits on the map's frame; without one, as on other screens, a window opens at once.
 class MapPopUps final : public Component {
 public:
-  /// What a race has just earned or cost, the screen that a challenge race returns to, then what the day brings.
-  enum class Turn { Notice, DefeatOffer, Challenges, Fortune, Rating, DailyBonus };
+  /// Which of two saves to play on, since it decides all the rest; what a race has just earned or cost, the screen
+  /// that a challenge race returns to, then what the day brings.
+  enum class Turn { Cloud, Notice, DefeatOffer, Challenges, Fortune, Rating, DailyBonus };
   /// Opens its window, if it still has a reason to, and gives back an object that is live for as long as the window
   /// is open. A window that holds the map's window flag while it is open may give back none.
   using Opener = std::function<Handle<Object>()>;

@@ -82,7 +82,7 @@ Routine NewTutorial::pointAtLevel() {
   map->AutoScroll(kLocation, kLevelScrolledTo);
   cell_ = map->cell(kLocation, kLevel)->object();
   cell_->setActive(false);
-  _objStep1->get<Spotlight>()->shineOn(*cell_);
+  _objStep1->get<Spotlight>()->shineOn(*cell_, counters());
 }
 
 void NewTutorial::OffAllStep() {
@@ -90,9 +90,15 @@ void NewTutorial::OffAllStep() {
     step->setActive(false);
 }
 
-void NewTutorial::showLater(Handle<Object> step, Handle<Object> control, Handle<Object> keepClear) {
+std::vector<Handle<Object>> NewTutorial::counters() const {
+  return {_txtCoin->object().parent(), _txtFuel->object().parent()};
+}
+
+void NewTutorial::showLater(Handle<Object> step, Handle<Object> control, std::vector<Handle<Object>> keepClear) {
   OffAllStep();
-  after(waitSeconds(kStepDelay), [step, control, keepClear] { step->get<Spotlight>()->shineOn(*control, keepClear); });
+  std::ranges::copy(counters(), std::back_inserter(keepClear));
+  after(waitSeconds(kStepDelay),
+        [step, control, keepClear = std::move(keepClear)] { step->get<Spotlight>()->shineOn(*control, keepClear); });
 }
 
 void NewTutorial::openBriefing() {
@@ -100,15 +106,18 @@ void NewTutorial::openBriefing() {
   cell_->setActive(true);
   _mapUI->ShowBriefingAdd(levelLabel(kLocation, kLevel));
   _mapUI->_newBriefing->ShowToDo(LevelData);
-  showLater(_objStep2, _mapUI->_newBriefing->_btnGarage->object());
+  // The hint sends the player away before the race, so the race's goals stay in sight.
+  const NewBriefingWindow& briefing = *_mapUI->_newBriefing;
+  showLater(_objStep2, briefing._btnGarage->object(),
+            {briefing._txtCupText->object().parent(), briefing._txtStarText->object().parent()});
 }
 
 void NewTutorial::openGarage() {
   Audio::PlayAsync("btn_push");
   _mapUI->_newBriefing->openGarage();
-  // The hint is about the truck, which it must not hide.
+  // The hint is about the truck and what it can be fitted with, which it must not hide.
   Object& garage = _mapUI->garage().object();
-  showLater(_objStep3, partNamed(garage, "_itemArmor"), partNamed(garage, "truck"));
+  showLater(_objStep3, partNamed(garage, "_itemArmor"), {partNamed(garage, "truck"), partNamed(garage, "shelves")});
 }
 
 void NewTutorial::upgradeArmor() {

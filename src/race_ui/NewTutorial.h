@@ -31,7 +31,9 @@ private:
   void openGarage();
   void upgradeArmor();
   void finish();
-  void showLater(Handle<Object> step, Handle<Object> control, Handle<Object> keepClear = {});
+  /// The lit copies of the balances, which show the gift and its spending: no bubble hides them.
+  std::vector<Handle<Object>> counters() const;
+  void showLater(Handle<Object> step, Handle<Object> control, std::vector<Handle<Object>> keepClear = {});
 
   SerializableClasses::LevelData LevelData;
   /// The cell that the first step's button stands in for.

@@ -2,6 +2,9 @@
 
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+#include <span>
+
 namespace rivet {
 namespace {
 
@@ -9,37 +12,80 @@ constexpr float kMargin = 14;
 /// Leaves room for the pointing hand.
 constexpr float kBubbleGap = 110;
 
+float area(const Rect& rect) {
+  const Vec2 size = glm::max(rect.size(), Vec2{});
+  return size.x * size.y;
+}
+
+float hiddenArea(const Rect& bubble, std::span<const Rect> keepClear) {
+  float hidden = 0;
+  for (const Rect& each : keepClear)
+    hidden += area(bubble.intersected(each));
+  return hidden;
+}
+
+Rect grown(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
+
+/// Where a bubble of this size hides the least of `keepClear`, preferring the places in the order given; the
+/// places are moved into the screen first.
+Vec2 leastHidingSpot(Vec2 size, std::span<const Vec2> places, std::span<const Rect> keepClear, Vec2 screen) {
+  const Vec2 room = glm::max((screen - size) / 2.0f - 2 * kMargin, Vec2{});
+  Vec2 best{};
+  float leastHidden = std::numeric_limits<float>::infinity();
+  for (const Vec2 place : places) {
+    const Vec2 spot = glm::clamp(place, -room, room);
+    const float hidden = hiddenArea(Rect::around(spot, size), keepClear);
+    if (hidden < leastHidden) {
+      leastHidden = hidden;
+      best = spot;
+    }
+  }
+  return best;
+}
+
 } // namespace
 
-void Spotlight::shineOn(Object& control, Object* keepClear) {
+void Spotlight::shineOn(Object& control, std::vector<Handle<Object>> keepClear) {
   control_ = control;
-  keepClear_ = keepClear;
+  keepClear_ = std::move(keepClear);
   object().setActive(true);
   onLateUpdate();
 }
 
 void Spotlight::onLateUpdate() {
   // The control may have slid away with its panel; the player must still be able to go on.
+  const Vec2 screen = ui::screenSize();
   const Rect control = ui::spotOf(*control_).bounds();
-  const Vec2 reach = (ui::screenSize() - control.size()) / 2.0f;
+  const Vec2 reach = (screen - control.size()) / 2.0f;
   const Rect lit = Rect::around(glm::clamp(control.centre(), -reach, reach), control.size());
   window->get<ui::Box>()->place = ui::centre(lit.centre(), lit.size() + 2 * kMargin);
+
+  std::vector<Rect> keepClear{grown(lit, kMargin)};
+  if (const Object* hand = window->child("pointer/hand"))
+    keepClear.push_back(grown(ui::spotOf(*hand).bounds(), kMargin));
+  for (const Handle<Object>& each : keepClear_)
+    if (each && each->live())
+      keepClear.push_back(grown(ui::spotOf(*each).bounds(), kMargin));
+
+  // Beside the control towards the middle of the screen; above and below it, centred on it or reaching out from its
+  // inner edge; beside it on the other side; last at the top or the bottom of the screen.
   const Vec2 size = ui::spotOf(*bubble).size;
-  const float side = lit.centre().x < 0 ? 1 : -1;
-  const Vec2 beside = lit.centre() + Vec2{side * ((lit.size().x + size.x) / 2 + kBubbleGap), size.y / 2};
-  const Vec2 room = (ui::screenSize() - size) / 2.0f - 2 * kMargin;
-  Vec2 spot = glm::clamp(beside, -room, room);
-  if (keepClear_ && keepClear_->live()) {
-    const Rect clear = ui::spotOf(*keepClear_).bounds();
-    if (Rect::around(spot, size).overlaps(clear)) {
-      const float below = clear.min.y - kMargin - size.y / 2, above = clear.max.y + kMargin + size.y / 2;
-      if (below >= -room.y)
-        spot.y = below;
-      else if (above <= room.y)
-        spot.y = above;
-    }
-  }
-  ui::setScreenPosition(*bubble, spot);
+  const Vec2 centre = lit.centre();
+  const float toMiddle = centre.x < 0 ? 1 : -1;
+  const float besideX = (lit.size().x + size.x) / 2 + kBubbleGap, besideY = size.y / 2;
+  const float aboveY = (lit.size().y + size.y) / 2 + 2 * kMargin, outwardX = -toMiddle * (size.x - lit.size().x) / 2;
+  const float edgeY = screen.y / 2;
+  const Vec2 places[] = {centre + Vec2{toMiddle * besideX, besideY},
+                         centre + Vec2{0, aboveY},
+                         centre + Vec2{outwardX, aboveY},
+                         centre + Vec2{0, -aboveY},
+                         centre + Vec2{outwardX, -aboveY},
+                         centre + Vec2{-toMiddle * besideX, besideY},
+                         {centre.x, edgeY},
+                         {centre.x, -edgeY},
+                         {0, edgeY},
+                         {0, -edgeY}};
+  ui::setScreenPosition(*bubble, leastHidingSpot(size, places, keepClear, screen));
 }
 
 } // namespace rivet

@@ -9,17 +9,18 @@ class Spotlight final : public Component {
 public:
   /// Laid over the control.
   Handle<Object> window;
-  /// Put beside it, towards the middle of the screen.
+  /// Put near it, where it hides the least of what the player must see.
   Handle<Object> bubble;
 
-  /// Also shows its own object. The bubble keeps off `keepClear`, when it is given, going below or above it.
-  void shineOn(Object& control, Object* keepClear = nullptr);
+  /// Also shows its own object. The bubble hides neither the control nor the pointing hand nor, where the screen
+  /// leaves room for it, any of `keepClear`.
+  void shineOn(Object& control, std::vector<Handle<Object>> keepClear = {});
 
 private:
   void onLateUpdate() override;
 
   Handle<Object> control_;
-  Handle<Object> keepClear_;
+  std::vector<Handle<Object>> keepClear_;
 };
 
 } // namespace rivet

@@ -86,5 +86,21 @@ TEST_F(TrucksTest, TheSelectionScreenSellsAndChooses) {
   EXPECT_TRUE(game().boughtCars[2]);
 }
 
+TEST_F(TrucksTest, BadgesCountTuningPartsButNotDecalsAndATruckStaysNewUntilItIsChosenOnACard) {
+  // The Predator bought, driven and built to the top, so that only tuning parts and decals are left to buy.
+  play("given veteran\ngiven reached 4 1\ngiven truck 0\ngiven upgrades 5\ngiven truck 1\ngiven upgrades 5");
+  progress().GetCar(0).ramSkiner.assign(kRamPieceCount, 1);
+  game().currency = std::ranges::min(Config::shopPrices(1).Ram1);
+  ASSERT_GE(coins(), std::ranges::min(Config::shopPrices(1).Decals));
+  play("start Levels\nuntil visible _btnGarage\nexpect visible _objUpdAvalibl\nkill");
+  play("start CarSelect\nuntil visible card_1\nexpect visible card_1/UpgradeAvailable\nexpect visible card_1/ItemHail");
+  play("kill");
+
+  progress().GetCar(1).ramSkiner.assign(kRamPieceCount, 1);
+  play("start Levels\nuntil visible _btnGarage\nexpect hidden _objUpdAvalibl\nkill");
+  play("start CarSelect\nuntil visible card_1\nexpect hidden card_1/UpgradeAvailable\nexpect visible card_1/ItemHail");
+  play("expect visible card_1/CarUnlocked\npress card_1/CarSellectBtn\nexpect hidden card_1/CarUnlocked");
+}
+
 } // namespace
 } // namespace rivet

@@ -1,11 +1,15 @@
 #include "MapTest.h"
 
 #include "engine/core/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspection.h"
+#include "map/MapUIView.h"
 #include "map/Trophies.h"
 #include "map/levels/CellContainer.h"
 #include "map/levels/GalleryCanvasView.h"
+#include "map/widgets/ForMapBtnVideo.h"
 
 #include <fmt/core.h>
 
@@ -45,6 +49,33 @@ TEST_F(LevelMap, ScrollingToAnyLevelLeavesItAndTheCellsBesideItClearOfTheFrameOn
           EXPECT_THAT(controlsOver(*shown, landscape), testing::IsEmpty())
               << shown->object().name << " beside " << cell->object().name << " at " << screen.x;
       }
+  }
+}
+
+TEST_F(LevelMap, OnTheFirstLocationTheVideoButtonsHideNoCellOfTheViewAtRest) {
+  play("given reached 1 5");
+  openMap();
+  auto& map = *findComponent<GalleryCanvasView>();
+  const ForMapBtnVideo& videos = *MapUIView::instance()->_forMapBtnVideo;
+  const auto drawn = [](Object& cell) {
+    Rect bounds = ui::spotOf(cell).bounds();
+    for (const ui::Image* picture : cell.findAllInChildren<ui::Image>())
+      bounds = bounds.united(ui::spotOf(picture->object()).bounds());
+    return bounds;
+  };
+  for (const IVec2 screen : {IVec2{1024, 768}, IVec2{2560, 1080}}) {
+    world().screenSize = screen;
+    for (int level = 1; level <= kBossLevel; ++level) {
+      map.AutoScroll(1, level);
+      for (const ui::Button* button : {videos._btnFirstVideoCoin.get(), videos._btnFirstVideoFuel.get()})
+        for (int p = 1; p <= kLocationCount; ++p)
+          for (int l = 1; l <= kLevelsPerLocation; ++l)
+            if (CellContainer* shown = map.cell(p, l); shown && shown->object().live()) {
+              EXPECT_FALSE(drawn(shown->object()).sharesArea(ui::spotOf(button->object()).bounds()))
+                  << shown->object().name << " under " << button->object().name << " at " << screen.x << "x" << screen.y
+                  << " scrolled to level " << level;
+            }
+    }
   }
 }
 

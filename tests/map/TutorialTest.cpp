@@ -27,17 +27,30 @@ TEST_F(MapTutorial, ItsGiftPaysForTheArmourAndItRunsOnce) {
   EXPECT_EQ(game().currency, coins);
 }
 
-TEST_F(MapTutorial, ItsArmourHintLeavesTheTruckInView) {
+TEST_F(MapTutorial, ItsBubblesHideNeitherWhatTheySpeakOfNorTheGoalsNorTheTruck) {
+  const auto part = [](std::string_view name) -> const Object& {
+    const Object* found = findComponent<MapUIView>()->object().findObject(
+        [name](const Object& each) { return each.name == name && each.live(); });
+    EXPECT_TRUE(found) << name;
+    return *found;
+  };
+  const auto expectClear = [&](const Object& step, std::initializer_list<std::string_view> kept) {
+    const Object& bubble = *step.child("bubble");
+    for (const IVec2 size : {IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2340, 1080}, IVec2{2560, 1080}}) {
+      world().screenSize = size;
+      play("wait 0.5");
+      for (const std::string_view name : kept)
+        EXPECT_FALSE(ui::spotOf(bubble).bounds().sharesArea(ui::spotOf(part(name)).bounds()))
+            << step.name << " hides " << name << " at " << size.x << "x" << size.y;
+    }
+    world().screenSize = {1280, 720};
+  };
   openMap();
-  play("press _btnLvl\n press _objStep2/_btnGarage\n until visible _objStep3/bubble");
-  Object& garage = findComponent<MapUIView>()->garage().object();
-  const Object& truck = *garage.findObject([](const Object& part) { return part.name == "truck"; });
-  const Object& bubble = *findComponent<NewTutorial>()->_objStep3->child("bubble");
-  for (const IVec2 size : {IVec2{1280, 720}, IVec2{1024, 768}, IVec2{2340, 1080}}) {
-    world().screenSize = size;
-    play("wait 0.5");
-    EXPECT_FALSE(ui::spotOf(bubble).bounds().overlaps(ui::spotOf(truck).bounds())) << size.x << "x" << size.y;
-  }
+  const NewTutorial& tutorial = *findComponent<NewTutorial>();
+  play("press _btnLvl\n until visible _objStep2/bubble");
+  expectClear(*tutorial._objStep2, {"_btnGarage", "_txtCupText_row", "_txtStarText_row"});
+  play("press _objStep2/_btnGarage\n until visible _objStep3/bubble");
+  expectClear(*tutorial._objStep3, {"_itemArmor", "truck", "shelves"});
 }
 
 TEST_F(MapTutorial, LeadsOnToTheRaceWhenTheArmourIsTooDear) {

@@ -34,17 +34,22 @@ float Camera::aspect() const { return insetAspect.value_or(float(world().screenS
 
 Rect Camera::view() const { return Rect::around(object().position(), Vec2{aspect(), 1} * (2 * size)); }
 
+Rect Camera::shownView() const {
+  return Rect::around(object().position() + framingShift, Vec2{aspect(), 1} * (2 * size * framingWiden));
+}
+
 Vec2 Camera::worldToScreen(Vec2 point) const {
-  return viewOf(object().position(), size, {{}, world().screenSize}).toPixels(point);
+  return viewOf(object().position() + framingShift, size * framingWiden, {{}, world().screenSize}).toPixels(point);
 }
 
 Vec2 Camera::screenToWorld(Vec2 pixel) const {
   const Vec2 share = pixel / Vec2(world().screenSize);
-  return view().min + view().size() * Vec2{share.x, 1 - share.y};
+  const Rect shown = shownView();
+  return shown.min + shown.size() * Vec2{share.x, 1 - share.y};
 }
 
 void Camera::draw(Batcher& batcher, const Rect& pixels) const {
-  const View shown = viewOf(object().position() + jolt, size, pixels);
+  const View shown = viewOf(object().position() + jolt + framingShift, size * framingWiden, pixels);
   batcher.pushClip(pixels);
   if (clearColor) {
     batcher.setBlend(clearColor->a < 1 ? Blend::Alpha : Blend::Opaque);

@@ -29,13 +29,19 @@ public:
   std::optional<float> coveredBelow;
   /// Moves the picture alone, not the object or `view()`. See CameraShake.
   Vec2 jolt{};
+  /// Move and widen the picture, and what `worldToScreen` and `screenToWorld` answer, but not the object or
+  /// `view()`, which is what the game's rules look at.
+  Vec2 framingShift{};
+  float framingWiden = 1;
 
   /// The running full-screen camera of the lowest depth, or null.
   static Camera* main();
 
   float aspect() const;
-  /// The part of the world that it shows.
+  /// The part of the world that it shows, framing aside.
   Rect view() const;
+  /// The part of the world that its picture shows, framing and all.
+  Rect shownView() const;
   Vec2 worldToScreen(Vec2 point) const;
   Vec2 screenToWorld(Vec2 pixel) const;
 

@@ -15,8 +15,9 @@ namespace rivet {
 void ScreenBar::startBar(Component& screen, Action leave, Action refresh) const {
   // The flag is saved, but the window that set it went with its scene.
   progress().settings().OpenWindow = false;
+  // With a window open the button closes it; the wheel sees the flag clear and closes once its prize is paid.
   BackButton->onClick.add(&screen, [leave = std::move(leave)] {
-    if (!Fortune::isBusy() && !std::exchange(progress().settings().OpenWindow, false))
+    if (!std::exchange(progress().settings().OpenWindow, false) && !Fortune::isBusy())
       leave();
   });
   // It opens the wheel: a button that lights up with the free spin's timer and then does nothing would be a dead end.

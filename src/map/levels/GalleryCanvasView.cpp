@@ -6,11 +6,13 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "map/MapUIView.h"
 #include "map/layout/MapKit.h"
 #include "map/levels/CellContainer.h"
 #include "map/levels/LevelGalleryModel.h"
+#include "map/widgets/ForMapBtnVideo.h"
 
 namespace rivet {
 namespace {
@@ -18,6 +20,14 @@ namespace {
 /// The middle levels of the first and the last location on the map are the two ends of the scroll.
 constexpr int kMiddleLevel = 5;
 constexpr int kPredatorLocation = 2;
+
+/// A boss's horns and blades reach out of its cell.
+Rect drawnBounds(Object& cell) {
+  Rect drawn = ui::spotOf(cell).bounds();
+  for (const ui::Image* picture : cell.findAllInChildren<ui::Image>())
+    drawn = drawn.united(ui::spotOf(picture->object()).bounds());
+  return drawn;
+}
 
 } // namespace
 
@@ -151,7 +161,57 @@ void GalleryCanvasView::keepClearOfTheFrame(const CellContainer& target, const s
   if (span.min.x - shift < low)
     shift = span.min.x - low;
   const float unitsPerOffset = ui::spotOf(*scrollRect->content).pose.scale.x;
+  // Those stay between the side columns, within the scroll's reach, while the others keep clear of the buttons.
+  const float least = std::max(span.max.x - high, -scrollRect->offset() * unitsPerOffset);
+  const float most = std::min(span.min.x - low, (scrollRect->range() - scrollRect->offset()) * unitsPerOffset);
+  if (least <= most)
+    shift = leastCoveredShift(std::clamp(shift, least, most), least, most);
   scrollRect->setOffset(scrollRect->offset() + shift / unitsPerOffset);
+}
+
+float GalleryCanvasView::leastCoveredShift(float preferred, float least, float most) const {
+  constexpr float kGap = 8;
+  const MapUIView* frame = MapUIView::instance();
+  if (!frame)
+    return preferred;
+  std::vector<Rect> buttons;
+  for (const char* bar : {"topBar", "leftBar", "videos", "bottomBar"})
+    if (Object* found = frame->object().child(bar))
+      for (const ui::Button* button : found->findAllInChildren<ui::Button>())
+        buttons.push_back(ui::spotOf(button->object()).bounds());
+  std::vector<Rect> shown;
+  for (const auto& location : cells)
+    for (const Handle<CellContainer>& each : location)
+      if (each && each->object().live())
+        shown.push_back(drawnBounds(each->object()));
+
+  const auto covered = [&](float shift) {
+    float area = 0;
+    for (Rect cell : shown) {
+      cell.min.x -= shift;
+      cell.max.x -= shift;
+      for (const Rect& button : buttons)
+        if (const Rect both = cell.intersected(button); both.size().x > 0 && both.size().y > 0)
+          area += both.size().x * both.size().y;
+    }
+    return area;
+  };
+  // The shifts that bring a cell's edge just past a button's, either way.
+  std::vector<float> tried{preferred, least, most};
+  for (const Rect& cell : shown)
+    for (const Rect& button : buttons)
+      for (const float shift : {cell.max.x - button.min.x + kGap, cell.min.x - button.max.x - kGap})
+        if (shift >= least && shift <= most)
+          tried.push_back(shift);
+  float best = preferred, bestArea = covered(preferred);
+  for (const float shift : tried) {
+    const auto area = covered(shift);
+    if (area < bestArea || (area == bestArea && std::abs(shift - preferred) < std::abs(best - preferred))) {
+      best = shift;
+      bestArea = area;
+    }
+  }
+  return best;
 }
 
 void GalleryCanvasView::onLateUpdate() {

@@ -47,8 +47,11 @@ private:
   void bindPreview(Object& preview, std::string preferenceKey);
   void openTournament();
   /// Scrolls as little as it takes to bring the cell, and those beside it that fit too, between the frame's
-  /// side columns.
+  /// side columns, and then, while they stay there, so that as little as it can of the other cells lies under the
+  /// frame's buttons.
   void keepClearOfTheFrame(const CellContainer& target, const std::vector<CellContainer*>& beside);
+  /// Of the shifts to the left from `least` to `most`, the one that hides the least, nearest to `preferred`.
+  float leastCoveredShift(float preferred, float least, float most) const;
 
   std::array<std::array<Handle<CellContainer>, kLevelsPerLocation + 1>, kLocationCount + 1> cells;
   ILevelsController* controller = nullptr;

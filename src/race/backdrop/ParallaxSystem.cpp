@@ -125,11 +125,13 @@ void ParallaxSystem::applyColors() {
 void ParallaxSystem::onLateUpdate() {
   if (!mainCamera)
     return;
-  const Vec2 position = mainCamera->object().position();
+  // It stands behind the picture, framing and all.
+  const Vec2 position = mainCamera->object().position() + mainCamera->framingShift;
   speedX = position.x - lastPosition.x;
   speedY = position.y - lastPosition.y;
   lastPosition = position;
-  object().setLocalScale(2 * mainCamera->size / kViewHeight);
+  object().setLocalPosition(mainCamera->framingShift);
+  object().setLocalScale(2 * mainCamera->size * mainCamera->framingWiden / kViewHeight);
   UpdateOffset(speedX >= 0);
   UpdatePos();
   moveSky();
@@ -138,7 +140,7 @@ void ParallaxSystem::onLateUpdate() {
 
 void ParallaxSystem::spareCoveredPart() {
   constexpr float kShakeMargin = 1;
-  const Rect view = mainCamera->view();
+  const Rect view = mainCamera->shownView();
   if (terrain_)
     mainCamera->coveredBelow = terrain_->line.boundsBetween(view.min.x - kShakeMargin, view.max.x + kShakeMargin).min.y;
 }

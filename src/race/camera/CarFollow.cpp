@@ -6,6 +6,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "race/ObjectsActivator.h"
 #include "race/RaceManager.h"
 
 namespace rivet {
@@ -18,7 +21,13 @@ constexpr float kDropTruckShare = 0.72f;
 /// No revive drops from higher than this.
 constexpr float kDropReach = 60;
 /// The widest that the view gets to show a rival far below the player, as a camera size.
-constexpr float kWidestFraming = 24;
+constexpr float kWidestForRival = 24;
+/// Between the truck and the edges of the room beside a window over the start, in pixels.
+constexpr float kCoverMargin = 16;
+/// The view draws back no further than this for a window over the start; else it stays as it is.
+constexpr float kFurthestDrawBack = 3;
+/// How much of the way the view makes as the window opens or closes, a second.
+constexpr float kFramingRate = 2.5f;
 
 } // namespace
 
@@ -67,11 +76,61 @@ void CarFollow::holdDropInView() {
 }
 
 /// The sink cannot always show a rival far below the player over the thumb buttons. Then the view widens, from the
-/// moment that one would be half behind them until the usual aim shows it whole.
+/// moment that one would be behind them until the usual aim shows it whole.
 void CarFollow::frameRivals() {
-  const float wanted = std::min(offset.framingSize(true), kWidestFraming);
+  const float wanted = std::min(offset.sizeForRival(), kWidestForRival);
   const bool hidden = zoom.MainCamera && wanted > zoom.MainCamera->size;
-  zoom.framing = hidden || (zoom.framing > 0 && wanted > zoom.currentZoom) ? wanted : 0;
+  zoom.rivalSize = hidden || (zoom.rivalSize > 0 && wanted > zoom.currentZoom) ? wanted : 0;
+}
+
+std::optional<CarFollow::Framing> CarFollow::framingBesideCover() const {
+  const Camera& camera = *Camera::main();
+  const Vec2 screen = Vec2(world().screenSize);
+  const Rect cover = ui::toPixels(ui::spotOf(*startCover).bounds());
+  const Rect truck = boundsOfTree(*car);
+  const Vec2 truckSize = glm::max(truck.size(), Vec2{0.1f});
+  const float natural = screen.y / (2 * camera.size);
+  const Vec2 centre = camera.object().position();
+  // Beyond this the track is not streamed in, and the picture would show it bare.
+  const ObjectsActivator* streamer = ObjectsActivator::activator();
+  const float reach = streamer ? streamer->distance() : std::numeric_limits<float>::infinity();
+  const float truckY = camera.worldToScreen(truck.centre()).y;
+  // Left of the cover, where the truck faces what lies ahead; below it; right of it.
+  const Rect rooms[] = {{{0, 0}, {cover.min.x, screen.y}}, {{0, cover.max.y}, screen}, {{cover.max.x, 0}, screen}};
+  std::optional<Framing> best;
+  float bestScale = 0;
+  for (const Rect& room : rooms) {
+    const Vec2 fits = (room.size() - 2 * kCoverMargin) / truckSize;
+    const float scale = std::min({fits.x, fits.y, natural});
+    if (scale <= bestScale || scale < natural / kFurthestDrawBack)
+      continue;
+    // The truck keeps its height on the screen as far as the room allows.
+    const float half = truckSize.y * scale / 2 + kCoverMargin;
+    const Vec2 at{room.centre().x,
+                  std::clamp(truckY, room.min.y + half, std::max(room.max.y - half, room.min.y + half))};
+    const Vec2 shown{truck.centre().x - (at.x - screen.x / 2) / scale,
+                     truck.centre().y + (at.y - screen.y / 2) / scale};
+    const float halfWidth = screen.x / (2 * scale);
+    if (std::abs(shown.x - centre.x) + halfWidth > reach)
+      continue;
+    bestScale = scale;
+    best = Framing{shown - centre, natural / scale};
+  }
+  return best;
+}
+
+void CarFollow::frameAroundCover() {
+  const bool covered = startCover && startCover->live() && car && car->live();
+  if (covered)
+    if (const std::optional<Framing> aside = framingBesideCover())
+      aside_ = aside;
+  const bool framed = covered && aside_;
+  framing_ = std::clamp(framing_ + (framed ? 1.0f : -1.0f) * kFramingRate * kFrameSeconds, 0.0f, 1.0f);
+  Camera& camera = *Camera::main();
+  const float share = framing_ * framing_ * (3 - 2 * framing_);
+  const Framing aside = aside_.value_or(Framing{});
+  camera.framingShift = aside.shift * share;
+  camera.framingWiden = 1 + (aside.widen - 1) * share;
 }
 
 void CarFollow::onLateUpdate() {
@@ -81,6 +140,7 @@ void CarFollow::onLateUpdate() {
   zoom.ZoomTool();
   holdDropInView();
   offset.OffsetTool();
+  frameAroundCover();
   if (input().held(Key::T))
     Shake();
 }

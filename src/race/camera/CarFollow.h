@@ -22,14 +22,31 @@ public:
   /// wide enough, and low enough, to show the ground that it will land on clear of the controls.
   void FrameDrop();
 
+  /// A window over the start. While it is open the picture draws back and aside, so that the player's truck stands
+  /// clear of it, and when it closes the picture comes back; the camera itself, which the race's rules look at,
+  /// stays where it is.
+  Handle<Object> startCover;
+
 private:
+  struct Framing {
+    Vec2 shift;
+    float widen = 1;
+  };
+
   void onCreate() override;
   void onLateUpdate() override;
   void holdDropInView();
   void frameRivals();
+  /// The framing that shows the truck beside or below the cover, if any does within the streamed part of the track.
+  std::optional<Framing> framingBesideCover() const;
+  void frameAroundCover();
 
   /// The camera size that frames the drop, or 0 when no truck is dropping.
   float dropSize_ = 0;
+  /// How far the picture has drawn back for the cover, from 0 to 1.
+  float framing_ = 0;
+  /// The framing beside the cover as it closed, to come back from.
+  std::optional<Framing> aside_;
 };
 
 } // namespace rivet

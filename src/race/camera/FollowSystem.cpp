@@ -24,7 +24,7 @@ constexpr float kHighestPlayer = 0.8f;
 /// The share of the way that the camera makes up in a second as it sinks for the rivals or rises again.
 constexpr float kSinkRate = 8;
 /// How many times as fast as its usual pace the view widens to show a rival far below the player.
-constexpr float kFramingPace = 3;
+constexpr float kRivalWideningPace = 3;
 
 } // namespace
 
@@ -57,9 +57,9 @@ void FollowSystem::Zoom::ZoomTool() {
   if (const AIMove* opponents = MainCamera->object().get<AIMove>())
     currentZoom = std::min(currentZoom, opponents->widestView(MainCamera->aspect()));
   // Widening for a rival is quicker, as the rival is already behind the buttons.
-  const bool widening = framing > MainCamera->size;
-  const float rate = CameraMoveSpeedZoom * (widening ? kFramingPace : 1);
-  MainCamera->size = lerpClamped(MainCamera->size, std::max(currentZoom, framing), rate * world().time.delta());
+  const bool widening = rivalSize > MainCamera->size;
+  const float rate = CameraMoveSpeedZoom * (widening ? kRivalWideningPace : 1);
+  MainCamera->size = lerpClamped(MainCamera->size, std::max(currentZoom, rivalSize), rate * world().time.delta());
 }
 
 void FollowSystem::Offset::Start(Object& _player, Camera& _mainCam) {
@@ -94,7 +94,7 @@ void FollowSystem::Offset::OffsetTool() {
   MainCamera->object().setPosition({targetX, yOffset - sink});
 }
 
-float FollowSystem::Offset::framingSize(bool whole) const {
+float FollowSystem::Offset::sizeForRival() const {
   const AIMove* opponents = player ? MainCamera->object().get<AIMove>() : nullptr;
   if (!opponents)
     return 0;
@@ -106,7 +106,7 @@ float FollowSystem::Offset::framingSize(bool whole) const {
     if (std::abs(rival->position().x - camera.x) < reach)
       lowest = std::min(lowest, rival->position().y);
   const float controls = kControlsReach / ui::screenSize().y;
-  return (player->position().y - lowest + (whole ? kRivalFoot : 0)) / (2 * (kHighestPlayer - controls));
+  return (player->position().y - lowest + kRivalFoot) / (2 * (kHighestPlayer - controls));
 }
 
 float FollowSystem::Offset::sinkForRivals(Vec2 truck, Vec2 viewSize) const {

@@ -38,7 +38,7 @@ public:
     float currentZoom = 0;
     /// The size needed to show a rival far below the player over the thumb buttons, which may be wider than the
     /// opponents' cap; 0 when no rival needs it.
-    float framing = 0;
+    float rivalSize = 0;
 
     void Start(Object& _player, Camera& _mainCam);
     void ZoomTool();
@@ -63,8 +63,8 @@ public:
     void Start(Object& _player, Camera& _mainCam);
     void OffsetTool();
     /// The camera size at which the sink shows the lowest rival near the player over the thumb buttons, wheels and
-    /// all or (not `whole`) its upper half, the player's truck standing no higher than it may.
-    float framingSize(bool whole) const;
+    /// all, the player's truck standing no higher than it may.
+    float sizeForRival() const;
 
   private:
     /// How far the camera must sink to show the lowest rival in view over the thumb buttons.

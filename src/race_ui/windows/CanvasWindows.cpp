@@ -10,6 +10,7 @@
 #include "engine/ui/Kit.h"
 #include "map/MapUIView.h"
 #include "race/RaceManager.h"
+#include "race/camera/CarFollow.h"
 #include "race_ui/GoalTexts.h"
 #include "race_ui/InterfaceModel.h"
 #include "race_ui/NoVideoAvailable.h"
@@ -112,6 +113,8 @@ void CanvasWindows::openBoosterOffer() {
   ToDoWindow->setActive(true);
   watchAdBoosterAnimator->object().setActive(true);
   watchAdBoosterAnimator->play(kBoosterClip);
+  if (CarFollow* camera = CarFollow::instance())
+    camera->startCover = watchAdBoosterAnimator->object().child("panel");
 }
 
 void CanvasWindows::hideAllButOffer() {

@@ -7,6 +7,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Kit.h"
+#include "map/MapPopUps.h"
 #include "services/cloud/GameCenterWrapper.h"
 
 namespace rivet {
@@ -27,8 +28,24 @@ void CloudGameSave::ShowWithText(int level, int coins) {
 }
 
 Routine CloudGameSave::ask() {
-  while (GameManager::instance().currentState != GameManager::gameState::Levels)
-    co_await nextFrame();
+  // It takes its turn with the map's other windows. A map left before the turn came takes the request with it, so
+  // the next map is asked again.
+  const auto onTheMap = [] { return GameManager::instance().currentState == GameManager::gameState::Levels; };
+  while (!turnCame_) {
+    while (!onTheMap())
+      co_await nextFrame();
+    const Handle<MapPopUps> queue(MapPopUps::instance());
+    MapPopUps::request(MapPopUps::Turn::Cloud, [prompt = Handle(this)]() -> Handle<Object> {
+      if (!prompt)
+        return {};
+      prompt->turnCame_ = true;
+      return prompt->Temp;
+    });
+    while (!turnCame_ && queue)
+      co_await nextFrame();
+    while (!turnCame_ && onTheMap() && !MapPopUps::instance())
+      co_await nextFrame();
+  }
   levelNum = std::to_string(Temp_level);
   txtLevel->setText(levelNum);
   txtCoins->setNumber(Temp_coins);

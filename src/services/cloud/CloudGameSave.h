@@ -30,6 +30,8 @@ private:
   Handle<Object> Temp;
   int Temp_level = 0;
   int Temp_coins = 0;
+  /// The map's queue has opened it.
+  bool turnCame_ = false;
 };
 
 } // namespace rivet
