@@ -78,7 +78,9 @@ void CarFollow::holdDropInView() {
 /// The sink cannot always show a rival far below the player over the thumb buttons. Then the view widens, from the
 /// moment that one would be behind them until the usual aim shows it whole.
 void CarFollow::frameRivals() {
-  const float wanted = std::min(offset.sizeForRival(), kWidestForRival);
+  // Beyond the widest it would show more rivals at its edges, and lift none of them clear.
+  const float needed = offset.sizeForRival();
+  const float wanted = needed > kWidestForRival ? 0 : needed;
   const bool hidden = zoom.MainCamera && wanted > zoom.MainCamera->size;
   zoom.rivalSize = hidden || (zoom.rivalSize > 0 && wanted > zoom.currentZoom) ? wanted : 0;
 }
