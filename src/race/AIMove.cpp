@@ -61,6 +61,16 @@ float AIMove::widestView(float aspect) const {
   return std::max(firstCameraSize_, firstCameraSize_ * kShowReach - kClearance / aspect);
 }
 
+float AIMove::farthestShown() const { return distance() + kHideMargin; }
+
+std::vector<const Object*> AIMove::shown() const {
+  std::vector<const Object*> found;
+  for (const AiVisibility& opponent : aiCars)
+    if (opponent.visible && opponent.transform && opponent.transform->live())
+      found.push_back(opponent.transform.get());
+  return found;
+}
+
 float AIMove::reach(float aspect) const { return widestView(aspect) * aspect + kClearance; }
 
 void AIMove::onStart() {
@@ -94,7 +104,9 @@ void AIMove::onUpdate() {
   if (mainCar) {
     followerPosition = mainCar->position();
     // The window may be resized, and an opponent must never be shown where the ground is not.
-    distanceToActivate = reach(mainCar->get<Camera>()->aspect());
+    // The camera may also widen beyond the cap for a moment, to show a rival far below the player.
+    const Camera& camera = *mainCar->get<Camera>();
+    distanceToActivate = std::max(reach(camera.aspect()), camera.size * camera.aspect() + kClearance);
   }
   dropDead();
   for (AiVisibility& opponent : aiCars)
@@ -174,9 +186,11 @@ void AIMove::InvisibleMove(const AiVisibility& opponent) const {
   const float from = opponent.transform->position().x;
   float x = from + speed * world().time.delta();
   // One that is due but finds no ground to stand on, over a pit, waits at the show distance rather than catch up
-  // into the view.
+  // into the view; one ahead over ground too steep to stand on stays as far ahead rather than be overtaken into it.
   if (const float nearest = followerPosition.x - distance() + kShowMargin; behind && from <= nearest)
     x = std::min(x, nearest);
+  if (const float farthest = followerPosition.x + distance() - kShowMargin; !behind && from <= farthest)
+    x = std::max(x, farthest);
   park(*opponent.transform, x);
 }
 

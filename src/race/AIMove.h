@@ -32,6 +32,10 @@ public:
 
   /// Opponents nearer to the camera than this are shown.
   float distance() const { return distanceToActivate; }
+  /// How far from the camera a shown opponent may be before it is hidden again. The ground must be there.
+  float farthestShown() const;
+  /// The opponents on the track now.
+  std::vector<const Object*> shown() const;
   /// The largest camera size at which an opponent is shown beyond the edge of the screen, so that none pops in.
   /// Never below the race's first camera size, at any shape of window.
   float widestView(float aspect) const;

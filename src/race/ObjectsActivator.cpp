@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "race/AIMove.h"
 
 namespace rivet {
 namespace {
@@ -15,6 +16,18 @@ template <class Test> void moveWhile(Entries& stack, Entries& to, Test passes) {
   for (; !stack.empty() && (!stack.back().transform || passes(stack.back())); stack.pop_back())
     if (stack.back().transform)
       to.push_back(stack.back());
+}
+
+/// Puts an entry that has left the window on a stack that runs from the farthest, by `order` of `edge`, to the
+/// nearest on top.
+template <class Edge, class Order>
+void putBack(Entries& stack, const ObjectsActivator::TObject& entry, Edge edge, Order order) {
+  const auto at = [edge](const ObjectsActivator::TObject& listed) { return std::invoke(edge, listed); };
+  if (stack.empty() || !stack.back().transform || !order(at(entry), at(stack.back())))
+    return stack.push_back(entry);
+  // Several left at once, as when the window shrinks or jumps: the first to leave is not always the farthest.
+  std::erase_if(stack, [](const ObjectsActivator::TObject& listed) { return !listed.transform; });
+  stack.insert(std::ranges::upper_bound(stack, at(entry), order, at), entry);
 }
 
 bool holdsLooseSprites(const Object* parent) {
@@ -47,7 +60,12 @@ ObjectsActivator& ObjectsActivator::Create(Object& followTransform, float distan
   return created;
 }
 
-float ObjectsActivator::distance() const { return mainCamera->size * mainCamera->aspect() * (distanceToActivate + 1); }
+float ObjectsActivator::distance() const {
+  const float around = mainCamera->size * mainCamera->aspect() * (distanceToActivate + 1);
+  // A narrow window shows opponents farther out than it sees, and they need the ground there.
+  const AIMove* opponents = mainCamera->object().get<AIMove>();
+  return opponents ? std::max(around, opponents->farthestShown()) : around;
+}
 
 void ObjectsActivator::DeactivateObjectsWithTag(std::string_view tag) {
   for (Object* object : findAllWithTag(tag))
@@ -97,9 +115,12 @@ bool ObjectsActivator::stays(const TObject& entry, float left, float right) {
   if (!object)
     return false;
   const bool destroyed = std::ranges::count(objectsToDestroy, object, &Handle<Object>::get) > 0;
-  Entries* stack = entry.rightX() < left ? &leftStack : entry.leftX() > right ? &rightStack : nullptr;
-  if (stack && !destroyed)
-    stack->push_back(entry);
+  const bool toLeft = entry.rightX() < left, toRight = !toLeft && entry.leftX() > right;
+  if (toLeft && !destroyed)
+    putBack(leftStack, entry, &TObject::rightX, std::less{});
+  if (toRight && !destroyed)
+    putBack(rightStack, entry, &TObject::leftX, std::greater{});
+  const bool stack = toLeft || toRight;
   object->setActive(!stack && !destroyed);
   return !stack && !destroyed;
 }

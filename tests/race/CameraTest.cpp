@@ -85,6 +85,35 @@ TEST_F(RaceCameraTest, StreamsWhatIsNearAndForgetsWhatIsDestroyed) {
   EXPECT_EQ(shownAt(0), "100");
 }
 
+// A window that narrows sends several pieces out at once; those nearest must come back first as it widens.
+TEST_F(RaceCameraTest, StreamsBackWhatANarrowedWindowLeftOut) {
+  Object& objects = addObject("Level Objects");
+  std::vector<Object*> pieces;
+  for (const float left : {0.0f, 10.0f, 20.0f}) {
+    SpriteRenderer& piece = addSprite(objects, "w1_fill", {left, 0});
+    piece.area = Rect{{0, 0}, {4, 4}};
+    pieces.push_back(&piece.object());
+  }
+  ObjectsActivator& activator = ObjectsActivator::Create(camera.object(), 1);
+  activator.SetUntaggedSprites();
+  activator.StartActivation();
+  const auto shownAt = [&](float x, IVec2 screen) {
+    world().screenSize = screen;
+    lookAt(x, 2);
+    std::string shown;
+    for (const Object* piece : pieces)
+      shown += piece->active() ? '1' : '0';
+    return shown;
+  };
+
+  EXPECT_EQ(shownAt(0, {200, 100}), "111");
+  EXPECT_EQ(shownAt(0, {40, 100}), "100");
+  EXPECT_EQ(shownAt(-8, {200, 100}), "110");
+  EXPECT_EQ(shownAt(0, {200, 100}), "111");
+  EXPECT_EQ(shownAt(40, {40, 100}), "000");
+  EXPECT_EQ(shownAt(28, {200, 100}), "011");
+}
+
 TEST_F(RaceCameraTest, TheBackdropCoversEveryViewOfEveryLocation) {
   constexpr Color kHole{1, 0, 1, 1};
   camera.clearColor = kHole;

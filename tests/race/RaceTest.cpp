@@ -215,6 +215,22 @@ TEST(EgyptTest, ANarrowWindowKeepsTheViewAndTheTruck) {
   }
 }
 
+/// A window manager may make the window any shape for a while in the middle of a race, down to the narrowest that
+/// the command line takes.
+TEST(EgyptTest, AWindowResizedInTheRacePlaysOn) {
+  for (const IVec2 narrow : {IVec2{720, 1200}, IVec2{480, 1200}, IVec2{300, 1000}, IVec2{160, 8192}}) {
+    playtest::Session session;
+    playtest::Report report;
+    int frames = 0;
+    playtest::runRace(session, {.level = 2}, report, [&] {
+      if (++frames == 10 * kFramesPerSecond || frames == 13 * kFramesPerSecond)
+        world().screenSize = frames == 10 * kFramesPerSecond ? narrow : IVec2{1280, 720};
+    });
+    EXPECT_EQ(report["finished"], true) << narrow.x << "x" << narrow.y;
+    EXPECT_THAT(report["faults"], testing::IsEmpty()) << narrow.x << "x" << narrow.y;
+  }
+}
+
 TEST_F(RaceTest, EveryoneStandsOnTheGroundUntilTheStart) {
   open("t_1 plain");
   session.wait(3);

@@ -16,5 +16,28 @@ TEST(TagsClear, PlacesAndBarsNeverRunTogetherAndNoTruckStaysBehindAButton) {
   }
 }
 
+// Races in which a rival ran far below the player, down a slope ahead or behind, at the edge of a wide screen: the
+// camera sinking alone could not bring it over the thumb buttons without the player's truck leaving the view.
+TEST(TagsClear, ARivalFarBelowThePlayerIsNeverLongBehindAButton) {
+  constexpr IVec2 kWide{1280, 720}, kWider{2560, 1080};
+  const struct {
+    int location, level;
+    std::uint64_t seed;
+    IVec2 screen;
+    std::optional<int> truck, upgrades;
+  } races[] = {
+      {4, 8, 5, kWide, 0, 5}, {1, 8, 5, kWide, 0, 1}, {1, 6, 4, kWide},    {1, 11, 1, kWide},  {3, 8, 1, kWide},
+      {2, 4, 5, kWide},       {6, 2, 1, kWide},       {3, 11, 101, kWide}, {4, 1, 104, kWide}, {5, 13, 1, kWider},
+      {4, 12, 101, kWider},   {6, 10, 103, kWider},   {2, 1, 4, kWider},   {4, 4, 2, kWider},
+  };
+  for (const auto& [location, level, seed, screen, truck, upgrades] : races) {
+    playtest::Session race({.seed = seed, .size = screen});
+    playtest::Report report;
+    playtest::runRace(race, {.location = location, .level = level, .truck = truck, .upgrades = upgrades}, report);
+    EXPECT_EQ(report["hidden_spells"], 0) << location << "-" << level << " seed " << seed << " at " << screen.x;
+    EXPECT_EQ(report["finished"], true) << location << "-" << level << " seed " << seed << " at " << screen.x;
+  }
+}
+
 } // namespace
 } // namespace rivet

@@ -112,6 +112,9 @@ void addTruck(NewGarageController& garage, Object& parent) {
   garage._txtDamageRocket = counter(parent, "_txtDamageRocket", centre({-240, 238}, {124, 50}), "garage_rockets");
   garage._imgRocketIco = garage._txtDamageRocket->object().parent()->child("icon")->get<Image>();
   garage._txtDamageRam = counter(parent, "_txtDamageRam", centre({256, 238}, {124, 50}), "garage_ram");
+  // Both figures are the harm that the truck does, and the race's rocket counter is another figure.
+  label(parent, "rocketDamage", centre({-240, 200}, {124, 24}), "DAMAGE", kHeading.sized(20));
+  label(parent, "ramDamage", centre({256, 200}, {124, 24}), "DAMAGE", kHeading.sized(20));
   garage._btnLeftScroll =
       iconButton(parent, "_btnLeftScroll", centre({-286, 150}, {72, 76}), Tone::Blue, "icon_arrow_left");
   garage._btnRightScroll =

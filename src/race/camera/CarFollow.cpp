@@ -20,6 +20,8 @@ constexpr float kDropGroundShare = 0.3f;
 constexpr float kDropTruckShare = 0.72f;
 /// No revive drops from higher than this.
 constexpr float kDropReach = 60;
+/// The widest that the view gets to show a rival far below the player, as a camera size.
+constexpr float kWidestForRival = 24;
 /// Between the truck and the edges of the room beside a window over the start, in pixels.
 constexpr float kCoverMargin = 16;
 /// The view draws back no further than this for a window over the start; else it stays as it is.
@@ -71,6 +73,16 @@ void CarFollow::holdDropInView() {
   }
   Camera& camera = *Camera::main();
   camera.size = std::max(camera.size, dropSize_);
+}
+
+/// The sink cannot always show a rival far below the player over the thumb buttons. Then the view widens, from the
+/// moment that one would be behind them until the usual aim shows it whole.
+void CarFollow::frameRivals() {
+  // Beyond the widest it would show more rivals at its edges, and lift none of them clear.
+  const float needed = offset.sizeForRival();
+  const float wanted = needed > kWidestForRival ? 0 : needed;
+  const bool hidden = zoom.MainCamera && wanted > zoom.MainCamera->size;
+  zoom.rivalSize = hidden || (zoom.rivalSize > 0 && wanted > zoom.currentZoom) ? wanted : 0;
 }
 
 std::optional<CarFollow::Framing> CarFollow::framingBesideCover() const {
@@ -126,6 +138,7 @@ void CarFollow::frameAroundCover() {
 void CarFollow::onLateUpdate() {
   if (world().time.scale == 0)
     return;
+  frameRivals();
   zoom.ZoomTool();
   holdDropInView();
   offset.OffsetTool();

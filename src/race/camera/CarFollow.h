@@ -36,6 +36,7 @@ private:
   void onCreate() override;
   void onLateUpdate() override;
   void holdDropInView();
+  void frameRivals();
   /// The framing that shows the truck beside or below the cover, if any does within the streamed part of the track.
   std::optional<Framing> framingBesideCover() const;
   void frameAroundCover();

@@ -23,6 +23,8 @@ constexpr float kRivalFoot = 1.6f;
 constexpr float kHighestPlayer = 0.8f;
 /// The share of the way that the camera makes up in a second as it sinks for the rivals or rises again.
 constexpr float kSinkRate = 8;
+/// How many times as fast as its usual pace the view widens to show a rival far below the player.
+constexpr float kRivalWideningPace = 3;
 
 } // namespace
 
@@ -54,7 +56,10 @@ void FollowSystem::Zoom::ZoomTool() {
     currentZoom = ZoomOnSpeed;
   if (const AIMove* opponents = MainCamera->object().get<AIMove>())
     currentZoom = std::min(currentZoom, opponents->widestView(MainCamera->aspect()));
-  MainCamera->size = lerpClamped(MainCamera->size, currentZoom, CameraMoveSpeedZoom * world().time.delta());
+  // Widening for a rival is quicker, as the rival is already behind the buttons.
+  const bool widening = rivalSize > MainCamera->size;
+  const float rate = CameraMoveSpeedZoom * (widening ? kRivalWideningPace : 1);
+  MainCamera->size = lerpClamped(MainCamera->size, std::max(currentZoom, rivalSize), rate * world().time.delta());
 }
 
 void FollowSystem::Offset::Start(Object& _player, Camera& _mainCam) {
@@ -87,6 +92,21 @@ void FollowSystem::Offset::OffsetTool() {
   targetX = truck.x + xOffset;
   sink = lerpClamped(sink, sinkForRivals(truck, view.size()), kSinkRate * world().time.delta());
   MainCamera->object().setPosition({targetX, yOffset - sink});
+}
+
+float FollowSystem::Offset::sizeForRival() const {
+  const AIMove* opponents = player ? MainCamera->object().get<AIMove>() : nullptr;
+  if (!opponents)
+    return 0;
+  // Only rivals that the view shows at the opponents' cap: a wider view brings others in at its edges.
+  const Vec2 camera = MainCamera->object().position();
+  const float reach = opponents->widestView(MainCamera->aspect()) * MainCamera->aspect();
+  float lowest = player->position().y;
+  for (const Object* rival : opponents->shown())
+    if (std::abs(rival->position().x - camera.x) < reach)
+      lowest = std::min(lowest, rival->position().y);
+  const float controls = kControlsReach / ui::screenSize().y;
+  return (player->position().y - lowest + kRivalFoot) / (2 * (kHighestPlayer - controls));
 }
 
 float FollowSystem::Offset::sinkForRivals(Vec2 truck, Vec2 viewSize) const {

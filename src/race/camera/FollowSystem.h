@@ -36,6 +36,9 @@ public:
     bool Enabled = false;
     /// The camera size aimed at.
     float currentZoom = 0;
+    /// The size needed to show a rival far below the player over the thumb buttons, which may be wider than the
+    /// opponents' cap; 0 when no rival needs it.
+    float rivalSize = 0;
 
     void Start(Object& _player, Camera& _mainCam);
     void ZoomTool();
@@ -59,6 +62,9 @@ public:
 
     void Start(Object& _player, Camera& _mainCam);
     void OffsetTool();
+    /// The camera size at which the sink shows the lowest rival near the player over the thumb buttons, wheels and
+    /// all, the player's truck standing no higher than it may.
+    float sizeForRival() const;
 
   private:
     /// How far the camera must sink to show the lowest rival in view over the thumb buttons.

@@ -1,4 +1,6 @@
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/ScreenSize.h"
 #include "playtest/Screen.h"
 
 #include <cstdio>
@@ -75,6 +77,19 @@ void key(Session& session, Words& words) {
     session.press(*named);
 }
 
+/// Hidden or shown, or a new size, as a window manager would make it.
+void window(Session& session, Words& words) {
+  const std::string word = words.text();
+  if (word == "hidden" || word == "shown")
+    return post(session, ShownEvent{word == "shown"});
+  try {
+    world().screenSize = parseScreenSize(word);
+  } catch (const std::invalid_argument& error) {
+    throw Failure(std::string("expected hidden, shown or a size: ") + error.what());
+  }
+  session.frame();
+}
+
 void restart(Session& session, Words&) {
   session.quit();
   session.reopen();
@@ -89,7 +104,7 @@ const Step steps[] = {
     {"wheel", wheel},
     {"key", key},
     {"focus", [](Session& session, Words& words) { post(session, FocusEvent{readChoice(words, "off", "on")}); }},
-    {"window", [](Session& session, Words& words) { post(session, ShownEvent{readChoice(words, "hidden", "shown")}); }},
+    {"window", window},
     {"tree", [](Session&, Words&) { std::fputs(describeScreen().c_str(), stdout); }},
     {"shot", [](Session& session, Words& words) { session.onShot(words.text()); }},
     {"restart", restart},
