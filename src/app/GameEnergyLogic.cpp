@@ -54,8 +54,7 @@ void GameEnergyLogic::onUpdate() {
     return;
   const DateTime now = world().now();
   // Otherwise no fuel would come until a clock that was set back had caught up, which can take years.
-  if (const DateTime start = timerStart(lastAddedDate()); start != lastAddedDate())
-    SetLastAddedDate(start);
+  timerStart(lastAddedDate(), [this](DateTime moved) { SetLastAddedDate(moved); });
 
   timeSpan = secondsBetween(lastAddedDate(), now);
   if (timeSpan > restoreTime) {

@@ -6,25 +6,22 @@
 
 namespace rivet {
 
-DateTime timerStart(DateTime stored) {
+DateTime earliestStart(DateTime stored) {
   const DateTime now = world().now();
   // Stamps keep whole seconds, so the moved one is not in the future either.
   return stored > now ? floor<std::chrono::seconds>(now) : stored;
 }
 
 double secondsSinceGeneralDate(std::string& text) {
-  const DateTime stored = parseGeneralDate(text).value_or(kEarliestDate);
-  const DateTime start = timerStart(stored);
-  if (start != stored)
-    text = formatGeneralDate(start);
+  const DateTime start = timerStart(parseGeneralDate(text).value_or(kEarliestDate),
+                                    [&text](DateTime moved) { text = formatGeneralDate(moved); });
   return secondsBetween(start, world().now());
 }
 
 double secondsSinceStamp(std::string_view key) {
-  const DateTime stored = parseDate(preferences().text(key), kStampPattern).value_or(kEarliestDate);
-  const DateTime start = timerStart(stored);
-  if (start != stored)
-    preferences().setText(key, formatDate(start, kStampPattern));
+  const DateTime start =
+      timerStart(parseDate(preferences().text(key), kStampPattern).value_or(kEarliestDate),
+                 [key](DateTime moved) { preferences().setText(key, formatDate(moved, kStampPattern)); });
   return secondsBetween(start, world().now());
 }
 

@@ -11,8 +11,17 @@ namespace rivet {
 // date, so the reward is ready. A stamp later than now, as a clock that was set back leaves it, is moved to now, so
 // that no reward waits longer than its own period and no timer shows more.
 
-/// Where a timer that was stored as starting at `stored` starts: never later than now.
-DateTime timerStart(DateTime stored);
+/// `stored`, or now when `stored` is later.
+DateTime earliestStart(DateTime stored);
+
+/// Where a timer that was stored as starting at `stored` starts: never later than now. A start that had to move is
+/// handed to `keep`, which stores it in the timer's own place.
+template <class Keep> DateTime timerStart(DateTime stored, Keep keep) {
+  const DateTime start = earliestStart(stored);
+  if (start != stored)
+    keep(start);
+  return start;
+}
 
 /// Of a text in the general date form, such as the settings record's timers, which is moved to now when it is later.
 double secondsSinceGeneralDate(std::string& text);

@@ -29,12 +29,8 @@ Event<>& DailyBonus::OnCollected() { return service<Listeners>().collected; }
 DateTime DailyBonus::lastCollectedDB() {
   // Some devices wrote the half of the day in their own language.
   const std::string text = filledIn(filledIn(preferences().text(keyLastCollected), "ПП", "PM"), "ДП", "AM");
-  if (const auto stored = parseDate(text, dateTimeFormat)) {
-    const DateTime start = timerStart(*stored);
-    if (start != *stored)
-      SetLastCollectedDB(start);
-    return start;
-  }
+  if (const auto stored = parseDate(text, dateTimeFormat))
+    return timerStart(*stored, [](DateTime moved) { SetLastCollectedDB(moved); });
   const DateTime date =
       addSeconds(world().now(), 60.0 * PriceConfig::instance().dailyBonus.firstRewardDelay - kSecondsPerDay);
   SetLastCollectedDB(date);
