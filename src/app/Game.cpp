@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
 #include "app/Audio.h"
+#include "app/LevelNames.h"
 #include "app/ProgressManager.h"
 #include "app/SaveTroubleNotice.h"
 #include "app/SceneNames.h"
+#include "app/config/Config.h"
 #include "app/language/LocalizationManagerQRX.h"
 #include "app/startup/PostProcessLoader.h"
 #include "engine/core/Catalogue.h"
@@ -13,6 +15,23 @@
 #include <fmt/core.h>
 
 namespace rivet {
+namespace {
+
+/// A race begun by its scene's name is a race of that scene's location, at the first level raced on its track, as
+/// if the map had chosen it: the backdrop, the rivals and the mission are taken from the active level.
+void makeActive(int location, int baseLevel) {
+  auto& levels = progress().levels();
+  if (levels.active_pack == location && Config::level(location, levels.active_level).baseLevel == baseLevel)
+    return;
+  levels.active_pack = location;
+  for (int level = 1; level <= kLevelsPerLocation; ++level)
+    if (Config::level(location, level).baseLevel == baseLevel) {
+      levels.active_level = level;
+      return;
+    }
+}
+
+} // namespace
 
 void startGame(const std::string& scene) {
   const std::string first = scene.empty() ? kAgeGateScene : scene;
@@ -25,6 +44,8 @@ void startGame(const std::string& scene) {
   scenes().cleared.add([] { LocalizationManagerQRX::instance(); });
 
   Audio::applySettings();
+  if (const auto race = raceOfScene(first))
+    makeActive(race->first, race->second);
   if (first != kAgeGateScene && first != kSplashScene) {
     progress().settings().FixMoreScene = false;
     PostProcessLoader::instance().finishNow();
