@@ -15,11 +15,12 @@
 #include <fmt/core.h>
 
 namespace rivet {
-namespace {
 
-/// A race begun by its scene's name is a race of that scene's location, at the first level raced on its track, as
-/// if the map had chosen it: the backdrop, the rivals and the mission are taken from the active level.
-void makeActive(int location, int baseLevel) {
+void activateLevelOf(const std::string& scene) {
+  const auto race = raceOfScene(scene);
+  if (!race)
+    return;
+  const auto [location, baseLevel] = *race;
   auto& levels = progress().levels();
   if (levels.active_pack == location && Config::level(location, levels.active_level).baseLevel == baseLevel)
     return;
@@ -30,8 +31,6 @@ void makeActive(int location, int baseLevel) {
       return;
     }
 }
-
-} // namespace
 
 void startGame(const std::string& scene) {
   const std::string first = scene.empty() ? kAgeGateScene : scene;
@@ -44,8 +43,6 @@ void startGame(const std::string& scene) {
   scenes().cleared.add([] { LocalizationManagerQRX::instance(); });
 
   Audio::applySettings();
-  if (const auto race = raceOfScene(first))
-    makeActive(race->first, race->second);
   if (first != kAgeGateScene && first != kSplashScene) {
     progress().settings().FixMoreScene = false;
     PostProcessLoader::instance().finishNow();

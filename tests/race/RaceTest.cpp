@@ -1,3 +1,4 @@
+#include "app/Game.h"
 #include "app/GameManager.h"
 #include "app/ProgressManager.h"
 #include "app/SceneNames.h"
@@ -264,7 +265,7 @@ TEST_F(RaceTest, TheDifficultyLeavesGradedPropsOut) {
   }
 }
 
-TEST_F(RaceTest, ARaceBegunByItsSceneIsALevelOfItsOwnLocation) {
+TEST_F(RaceTest, ARaceNamedOnTheCommandLineIsALevelOfItsOwnLocation) {
   const struct {
     std::string scene;
     int activeLevel, location, level;
@@ -279,6 +280,7 @@ TEST_F(RaceTest, ARaceBegunByItsSceneIsALevelOfItsOwnLocation) {
   for (const auto& race : kCases) {
     session.reopen();
     playtest::prepareRace(session, {.level = race.activeLevel});
+    activateLevelOf(race.scene);
     session.start(race.scene);
     session.wait(0.1);
     EXPECT_EQ(progress().levels().active_pack, race.location) << race.scene;
