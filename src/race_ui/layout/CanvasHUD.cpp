@@ -3,6 +3,7 @@
 #include "engine/core/Catalogue.h"
 #include "race_ui/InterfaceModel.h"
 #include "race_ui/InterfaceView.h"
+#include "race_ui/controls/ThumbScale.h"
 #include "race_ui/display/NumberCarPosition.h"
 #include "race_ui/display/Target.h"
 #include "race_ui/layout/RaceInterface.h"
@@ -64,7 +65,10 @@ void buildHud(Object& root) {
   addProgressBar(panel);
   addGauges(panel);
   addControls(panel, view);
-  Button& pause = iconButton(panel, "btnPause", topRight({14, 12}, {80, 80}), Tone::Steel, "icon_pause");
+  Object& corner = box(panel, "pauseCorner");
+  corner.add<ThumbScaled>();
+  Button& pause =
+      iconButton(corner, "btnPause", topRight(kPauseGap, kPauseReach - kPauseGap), Tone::Steel, "icon_pause");
   pause.action = [&model] { model.OnButtonPauseClick(); };
   view.btnPause = pause.object();
 
