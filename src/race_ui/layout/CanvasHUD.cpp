@@ -1,9 +1,10 @@
 #include "app/language/interfacesLocalizator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
+#include "engine/ui/Magnified.h"
+#include "race/RaceDisplay.h"
 #include "race_ui/InterfaceModel.h"
 #include "race_ui/InterfaceView.h"
-#include "race_ui/controls/ThumbScale.h"
 #include "race_ui/display/NumberCarPosition.h"
 #include "race_ui/display/Target.h"
 #include "race_ui/layout/RaceInterface.h"
@@ -66,7 +67,7 @@ void buildHud(Object& root) {
   addGauges(panel);
   addControls(panel, view);
   Object& corner = box(panel, "pauseCorner");
-  corner.add<ThumbScaled>();
+  corner.add<ui::Magnified>(thumbScale);
   Button& pause =
       iconButton(corner, "btnPause", topRight(kPauseGap, kPauseReach - kPauseGap), Tone::Steel, "icon_pause");
   pause.action = [&model] { model.OnButtonPauseClick(); };

@@ -1,6 +1,6 @@
 #include "race_ui/InterfaceView.h"
 #include "race_ui/LablesControll.h"
-#include "race_ui/controls/ThumbScale.h"
+#include "race_ui/controls/ClearOfThumbs.h"
 #include "race_ui/display/CarsPositionsControll.h"
 #include "race_ui/layout/RaceInterface.h"
 
