@@ -6,7 +6,8 @@ namespace rivet::ui {
 
 void Magnified::adjust() {
   const float by = scale();
-  object().get<Box>()->place = sized(screenSize() / by);
+  // Unscaled, it follows its parent at once, also in the frame in which the screen changes.
+  object().get<Box>()->place = by == 1 ? stretch() : sized(screenSize() / by);
   object().setLocalScale(by);
 }
 
