@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/ExactComponent.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
 #include "engine/ui/InputRouter.h"
@@ -55,7 +56,7 @@ Spot screenSpot() {
 
 /// `rect` is measured from the parent's centre.
 Spot place(const Object& object, const Rect& rect, const Spot& parent) {
-  const Box* box = object.get<Box>();
+  const Box* box = getExact<Box>(object);
   const Vec2 toPivot = box ? (box->place.pivot - 0.5f) * rect.size() : Vec2{};
   Spot spot = parent;
   spot.size = rect.size();
@@ -72,7 +73,7 @@ Spot place(const Object& object, const Rect& rect, const Spot& parent) {
 
 /// Empty when the children place themselves.
 std::vector<Rect> arrangedChildren(const Object& parent, Vec2 size) {
-  const Layout* layout = parent.get<Layout>();
+  const Layout* layout = getExact<Layout>(parent);
   return layout && layout->enabled() ? layout->arrange(size) : std::vector<Rect>();
 }
 
@@ -84,7 +85,7 @@ void walk(Object& object, const Spot& spot, const Visit& visit) {
     return;
   const std::vector<Rect> arranged = arrangedChildren(object, spot.size);
   for (std::size_t i = 0; i < object.children().size(); ++i)
-    if (Object& child = *object.children()[i]; child.live() && !child.get<Canvas>())
+    if (Object& child = *object.children()[i]; child.live() && !getExact<Canvas>(child))
       walk(child, place(child, arranged.empty() ? restingRect(child, spot.size) : arranged[i], spot), visit);
 }
 
@@ -135,7 +136,7 @@ Spot spotOf(const Object& object) {
   const Object* outermostCanvas = nullptr;
   for (const Object* above = &object; above; above = above->parent()) {
     top = above;
-    if (above->get<Canvas>())
+    if (getExact<Canvas>(*above))
       outermostCanvas = above;
   }
   return spotWithin(object, outermostCanvas ? *outermostCanvas : *top);
