@@ -97,7 +97,7 @@ void TagLayout::onLateUpdate() {
   // The thumb buttons, which a tag keeps off.
   std::vector<Rect> controls;
   roster<IGUIControllsButton>().forEachLive(
-      [&controls](const IGUIControllsButton& button) { controls.push_back(ui::spotOf(button.object()).bounds()); });
+      [&controls](const IGUIControllsButton& button) { controls.push_back(button.bounds()); });
   std::vector<Rect> placed;
   for (NumberCarPosition* label : labels)
     label->layOut(*camera, controls, placed);
