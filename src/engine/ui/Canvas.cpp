@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/ExactComponent.h"
+#include "engine/core/ComponentCasts.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
 #include "engine/ui/InputRouter.h"
@@ -42,8 +42,9 @@ struct Canvases : Tracked {
 };
 
 template <class Action> void forEachWidget(const Object& object, Action action) {
+  CastCache<Widget>& widgets = service<CastCache<Widget>>();
   for (const auto& component : object.components())
-    if (Widget* widget = dynamic_cast<Widget*>(component.get()); widget && widget->enabled())
+    if (Widget* widget = widgets.of(*component); widget && widget->enabled())
       action(*widget);
 }
 

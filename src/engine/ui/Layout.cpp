@@ -1,6 +1,6 @@
 #include "engine/ui/Layout.h"
 
-#include "engine/core/ExactComponent.h"
+#include "engine/core/ComponentCasts.h"
 #include "engine/ui/Label.h"
 
 namespace rivet::ui {
