@@ -92,8 +92,10 @@ void walk(Object& object, const Spot& spot, const Visit& visit) {
 
 /// Null for the top of an interface tree.
 const Object* parentInCanvas(const Object& object) {
-  const Object* parent = object.parent();
-  return parent && parent->findInParents<Canvas>() ? parent : nullptr;
+  for (const Object* above = object.parent(); above; above = above->parent())
+    if (getExact<Canvas>(*above))
+      return object.parent();
+  return nullptr;
 }
 
 /// Where the object is, given where its parent is.
