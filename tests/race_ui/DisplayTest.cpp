@@ -261,8 +261,8 @@ TEST_F(Display, APlaceKeepsOffTheDrivingButtonsWhereverTheyAre) {
           for (const IGUIControllsButton* button : buttons) {
             const Rect face = ui::spotOf(button->object()).bounds();
             near += glm::distance(text.centre(), face.centre()) < 200;
-            ASSERT_FALSE(text.sharesArea(face)) << when << ", truck " << dx << ", " << dy << " px off "
-                                                << button->object().name;
+            ASSERT_FALSE(text.sharesArea(face))
+                << when << ", truck " << dx << ", " << dy << " px off " << button->object().name;
           }
         }
     EXPECT_GT(near, 20) << when << ": the place never came near the buttons";

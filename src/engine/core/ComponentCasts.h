@@ -14,9 +14,8 @@ namespace rivet {
 // made for every component of many objects in a frame, as the layout and the contact notices do.
 
 /// `Object::get` for a final class: with no kind below it, a look at each component's exact type answers.
-template <class T>
-  requires std::is_final_v<T>
-T* getExact(const Object& object) {
+template <class T> T* getExact(const Object& object) {
+  static_assert(std::is_final_v<T>, "a class that others derive from is found with Object::get");
   for (const auto& component : object.components())
     if (typeid(*component) == typeid(T))
       return static_cast<T*>(component.get());

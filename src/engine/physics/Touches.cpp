@@ -5,7 +5,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
-
 namespace rivet {
 namespace {
 
