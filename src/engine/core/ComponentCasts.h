@@ -2,8 +2,10 @@
 
 #include "engine/core/Object.h"
 
+#include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -23,20 +25,36 @@ template <class T> T* getExact(const Object& object) {
 }
 
 /// The `Base` of any component, or null. Within one class the base always lies at the same distance from the
-/// component, so each class is cast only once. Kept as a service: `service<CastCache<Widget>>()`.
+/// component, so each class is cast only once, and the classes met last are kept at hand. Kept as a service:
+/// `service<CastCache<Widget>>()`.
 template <class Base> class CastCache {
 public:
   Base* of(Component& component) {
-    const auto [entry, added] = offsets_.try_emplace(&typeid(component), kNone);
-    if (added)
-      if (auto* base = dynamic_cast<Base*>(&component))
-        entry->second = reinterpret_cast<char*>(base) - reinterpret_cast<char*>(&component);
-    return entry->second == kNone ? nullptr
-                                  : reinterpret_cast<Base*>(reinterpret_cast<char*>(&component) + entry->second);
+    const std::type_info* kind = &typeid(component);
+    Entry& entry = recent_[(reinterpret_cast<std::uintptr_t>(kind) / alignof(std::type_info)) % recent_.size()];
+    if (entry.kind != kind)
+      entry = {kind, offsetIn(component)};
+    return entry.offset == kNone ? nullptr
+                                 : reinterpret_cast<Base*>(reinterpret_cast<char*>(&component) + entry.offset);
   }
 
 private:
   static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+  static constexpr std::size_t kRecent = 64;
+  struct Entry {
+    const std::type_info* kind = nullptr;
+    std::ptrdiff_t offset = kNone;
+  };
+
+  std::ptrdiff_t offsetIn(Component& component) {
+    const auto [entry, added] = offsets_.try_emplace(&typeid(component), kNone);
+    if (added)
+      if (auto* base = dynamic_cast<Base*>(&component))
+        entry->second = reinterpret_cast<char*>(base) - reinterpret_cast<char*>(&component);
+    return entry->second;
+  }
+
+  std::array<Entry, kRecent> recent_{};
   std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets_;
 };
 
