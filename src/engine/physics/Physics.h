@@ -11,17 +11,30 @@ namespace rivet {
 class Collider;
 class Object;
 
-/// Which layers meet, in contacts and in triggers alike. At first all do.
+/// Which layers meet. At first all do, and the triggers of a layer meet what its solid colliders do.
 class LayerTable {
 public:
   /// Two layers meet when each admits the other.
   bool meets(Layer a, Layer b) const { return admits(a, b) && admits(b, a); }
   void meetOnly(Layer layer, LayerMask others) { refused_[std::size_t(layer.index())] = ~others; }
 
+  /// Two colliders meet when their layers do and each trigger among them admits the other's layer.
+  bool meets(Layer a, bool aIsTrigger, Layer b, bool bIsTrigger) const {
+    return meets(a, b) && (!aIsTrigger || triggerAdmits(a, b)) && (!bIsTrigger || triggerAdmits(b, a));
+  }
+  /// Narrows what the triggers on a layer meet; its solid colliders keep what `meetOnly` gives them. Meant for a
+  /// trigger that only listeners on `others` react to: any other pair would be tested in every sub-step for nothing.
+  /// A pair left out this way is not there either when a body moved by code wakes its neighbours.
+  void triggersMeetOnly(Layer layer, LayerMask others) { triggerRefused_[std::size_t(layer.index())] = ~others; }
+
 private:
   bool admits(Layer layer, Layer other) const { return !refused_[std::size_t(layer.index())].has(other); }
+  bool triggerAdmits(Layer trigger, Layer other) const {
+    return !triggerRefused_[std::size_t(trigger.index())].has(other);
+  }
 
   std::array<LayerMask, 32> refused_{};
+  std::array<LayerMask, 32> triggerRefused_{};
 };
 
 struct PhysicsRules {

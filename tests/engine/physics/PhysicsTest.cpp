@@ -119,6 +119,33 @@ TEST_F(PhysicsTest, LayersDecideWhatMeetsAndWhatRaysHit) {
   EXPECT_LT(yOf(ball), -5) << "even a sleeping body falls through";
 }
 
+TEST_F(PhysicsTest, ATriggerMeetsOnlyTheLayersItIsThereForAndASolidOfItsLayerMeetsTheRest) {
+  const Layer marked("Marked");
+  const Layer crowd("Crowd");
+  physicsRules().layers.triggersMeetOnly(marked, Layer());
+  Object& gate = addObject("gate");
+  gate.layer = marked;
+  gate.add<BoxCollider>(Vec2{8, 2}).setTrigger();
+  auto& onGate = gate.add<Listener>();
+  auto& prop = addBall({-2, 3}).object().add<Listener>();
+  auto& passer = addBall({2, 3}).object().add<Listener>();
+  passer.object().layer = crowd;
+
+  Object& shelf = addObject("shelf", {10, 0});
+  shelf.layer = marked;
+  shelf.add<BoxCollider>(Vec2{4, 1});
+  auto& lander = addBall({10, 3}).object().add<Listener>();
+  lander.object().layer = crowd;
+
+  runSeconds(1);
+  EXPECT_EQ(onGate.triggerBegins, 1);
+  EXPECT_EQ(prop.triggerBegins, 1);
+  EXPECT_EQ(passer.triggerBegins, 0);
+  EXPECT_LT(yOf(passer), -5) << "nothing stops it either";
+  EXPECT_EQ(lander.begins, 1);
+  EXPECT_GT(yOf(lander), 0);
+}
+
 TEST_F(PhysicsTest, CodeCarriesTheBodiesBelowAnObjectAndTheSimulationDoesNot) {
   auto& parent = addBall({0, 0});
   auto& child = parent.object().addChild("child", Vec2{2, 0}).add<PhysicsBody>();
