@@ -22,6 +22,9 @@ PhysicsRules makePhysicsRules() {
   table.meetOnly(kTruckSensor, kCar);
   table.meetOnly(kDeadCar, kGround);
   table.meetOnly(kNonCollision, {});
+  // Only props react to a truck's marker. Left to the trucks around it and the ground, it would be tested against all
+  // their parts in every sub-step, for notices that nothing reads. A wreck's loose wheels on this layer are solid.
+  table.triggersMeetOnly(kCar, {kDefault, kTruckSensor});
   return rules;
 }
 
