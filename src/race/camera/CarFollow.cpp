@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "race/ObjectsActivator.h"
 #include "race/RaceManager.h"
+#include "vehicle/Truck.h"
 
 namespace rivet {
 namespace {
@@ -100,7 +101,8 @@ std::optional<CarFollow::Framing> CarFollow::framingBesideCover() const {
   // Where it stands before it is slid aside.
   const float slid = coverSlide_ * ui::pixelsPerUnit();
   const Rect cover = {coverOnScreen().min - Vec2{slid, 0}, coverOnScreen().max - Vec2{slid, 0}};
-  const Rect truck = boundsOfTree(*car);
+  Truck* own = car->get<Truck>();
+  const Rect truck = own ? own->drawnBounds() : boundsOfTree(*car);
   const Vec2 truckSize = glm::max(truck.size(), Vec2{0.1f});
   const float natural = screen.y / (2 * camera.size);
   const Vec2 centre = camera.object().position();
