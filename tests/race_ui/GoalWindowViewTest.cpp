@@ -32,6 +32,8 @@ TEST_P(GoalWindowView, ShowsThePlayersTruckBesideTheWindowAndComesBackToItForThe
   EXPECT_TRUE(within(screen, shown)) << "the truck is out of the screen";
   EXPECT_TRUE(within(screen, window)) << "the window is cut off by the screen's edge";
   EXPECT_GE(shown.size().y, size.y / 8) << "the truck is drawn too small to make out";
+  play("wait 0.5");
+  EXPECT_NEAR(onTheScreen(panel).min.x, window.min.x, 0.5f) << "the window moves while it is open";
 
   go();
   play("wait 1");
