@@ -83,7 +83,7 @@ void CarFollow::frameRivals() {
   const float needed = offset.sizeForRival();
   const float wanted = needed > kWidestForRival ? 0 : needed;
   const bool hidden = zoom.MainCamera && wanted > zoom.MainCamera->size;
-  zoom.rivalSize = hidden || (zoom.rivalSize > 0 && wanted > zoom.currentZoom) ? wanted : 0;
+  zoom.rivalSize = hidden || (zoom.rivalSize > 0 && wanted > zoom.aimedSize()) ? wanted : 0;
 }
 
 Rect CarFollow::coverOnScreen() const {

@@ -25,6 +25,9 @@ constexpr float kHighestPlayer = 0.8f;
 constexpr float kSinkRate = 8;
 /// How many times as fast as its usual pace the view widens to show a rival far below the player.
 constexpr float kRivalWideningPace = 3;
+/// The narrowest shape that the zoom frames for: a narrower screen sees as much of the track across as a 4:3 one at
+/// the same zoom, and more above and below, rather than a truck that fills its width.
+constexpr float kNarrowestFramed = 4.0f / 3.0f;
 
 } // namespace
 
@@ -54,12 +57,19 @@ void FollowSystem::Zoom::ZoomTool() {
     currentZoom = ZoomOnSpeed + kSlowZoom;
   else if (fast())
     currentZoom = ZoomOnSpeed;
+  const float framed = std::max(MainCamera->aspect(), kNarrowestFramed);
   if (const AIMove* opponents = MainCamera->object().get<AIMove>())
-    currentZoom = std::min(currentZoom, opponents->widestView(MainCamera->aspect()));
+    currentZoom = std::min(currentZoom, opponents->widestView(framed));
+  const float wanted = std::max(aimedSize(), rivalSize);
   // Widening for a rival is quicker, as the rival is already behind the buttons.
   const bool widening = rivalSize > MainCamera->size;
   const float rate = CameraMoveSpeedZoom * (widening ? kRivalWideningPace : 1);
-  MainCamera->size = lerpClamped(MainCamera->size, std::max(currentZoom, rivalSize), rate * world().time.delta());
+  MainCamera->size = lerpClamped(MainCamera->size, wanted, rate * world().time.delta());
+}
+
+float FollowSystem::Zoom::aimedSize() const {
+  // The opponents are shown as far out as the view reaches, however wide it is.
+  return currentZoom * std::max(MainCamera->aspect(), kNarrowestFramed) / MainCamera->aspect();
 }
 
 void FollowSystem::Offset::Start(Object& _player, Camera& _mainCam) {
@@ -105,12 +115,12 @@ float FollowSystem::Offset::sizeForRival() const {
   for (const Object* rival : opponents->shown())
     if (std::abs(rival->position().x - camera.x) < reach)
       lowest = std::min(lowest, rival->position().y);
-  const float controls = kControlsReach / ui::screenSize().y;
+  const float controls = controlsReach() / ui::screenSize().y;
   return (player->position().y - lowest + kRivalFoot) / (2 * (kHighestPlayer - controls));
 }
 
 float FollowSystem::Offset::sinkForRivals(Vec2 truck, Vec2 viewSize) const {
-  const float controls = viewSize.y * kControlsReach / ui::screenSize().y;
+  const float controls = viewSize.y * controlsReach() / ui::screenSize().y;
   const float floor = yOffset - viewSize.y / 2 + controls + kRivalFoot;
   float lowest = floor;
   service<RivalParts>().forEachLive([&](const Object& part) {
