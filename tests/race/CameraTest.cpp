@@ -56,6 +56,31 @@ TEST_F(RaceCameraTest, ZoomsAndLooksAheadBySpeedAndHeight) {
   }
 }
 
+TEST_F(RaceCameraTest, ANarrowScreenSeesAsMuchOfTheTrackAcrossAsA43One) {
+  Object& ground = addObject("ground");
+  ground.layer = layers::kGround;
+  ground.add<EdgeCollider>(std::vector<Vec2>{{-1000, 0}, {1000, 0}});
+  Object& truck = addObject("truck");
+  truck.add<PhysicsBody>(BodyKind::Kinematic);
+  truck.setPosition({0, 2});
+  auto& follow = camera.object().add<CarFollow>();
+  follow.car = truck;
+  follow.StartFollow();
+  follow.zoom.ZoomOnSpeed = 11;
+  // At rest the zoom aims at 7, which a 4:3 screen shows 2 * 7 * 4 / 3 across; a wider one shows more.
+  const struct {
+    IVec2 screen;
+    float across;
+  } cases[] = {{{200, 100}, 28}, {{160, 120}, 18.67f}, {{100, 100}, 18.67f}, {{60, 100}, 18.67f}, {{30, 100}, 18.67f}};
+  for (const auto& [screen, across] : cases) {
+    world().screenSize = screen;
+    runSeconds(8);
+    EXPECT_NEAR(camera.view().size().x, across, 0.05) << screen.x << "x" << screen.y;
+    const float truckY = camera.worldToScreen(truck.position()).y / float(screen.y);
+    EXPECT_THAT(truckY, testing::AllOf(testing::Ge(0.39f), testing::Le(0.66f))) << screen.x << "x" << screen.y;
+  }
+}
+
 TEST_F(RaceCameraTest, StreamsWhatIsNearAndForgetsWhatIsDestroyed) {
   Object& objects = addObject("Level Objects");
   const auto addPiece = [&](float left) {
@@ -119,12 +144,14 @@ TEST_F(RaceCameraTest, TheBackdropCoversEveryViewOfEveryLocation) {
   camera.clearColor = kHole;
   camera.jolt = {0.35f, -0.28f};
   for (int location = 1; location <= kLocationCount; ++location) {
-    world().screenSize = location % 2 ? IVec2{210, 90} : IVec2{120, 90};
+    // Wide, 4:3 and portrait, whose view is the tallest since it sees as much across as 4:3.
+    world().screenSize = std::array{IVec2{210, 90}, IVec2{120, 90}, IVec2{54, 90}}[location % 3];
+    const float tallest = location % 3 == 2 ? 4.0f / 3 / 0.6f : 1;
     progress().levels().active_pack = location;
     progress().levels().active_level = 2 * location;
     ParallaxSystem::Create(camera.object(), location);
     for (float step = 0; step < 60; ++step) {
-      camera.size = 7 + step / 12;
+      camera.size = (7 + step / 12) * tallest;
       lookAt(camera.object().position().x + (step < 40 ? 13 : -13));
       ASSERT_EQ(std::ranges::count(takePicture().pixels, Pixel::from(kHole)), 0) << location << " at " << step;
     }

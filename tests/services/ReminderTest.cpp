@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "engine/core/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/World.h"
 #include "engine/storage/Files.h"
@@ -14,14 +15,16 @@ namespace rivet {
 namespace {
 
 /// Runs as the real program does, with a notify-send on the PATH that notes its last two arguments.
-class ReminderTest : public testing::Test {
+class ReminderTest : public testing::Test, public Tracked {
 protected:
   ReminderTest() {
-    const auto program = tools.path() / "notify-send";
-    EXPECT_TRUE(writeFileWhole(program, "#!/bin/sh\nshift $(($# - 2))\nprintf '%s|%s\\n' \"$@\" >> \"$0.log\"\n"));
-    permissions(program, std::filesystem::perms::owner_all);
+    helper("#!/bin/sh\nshift $(($# - 2))\nprintf '%s|%s\\n' \"$@\" >> \"$0.log\"\n");
     setenv("PATH", tools.path().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    logMessages().add(this, [this](const LogMessage& line) {
+      if (line.level == LogLevel::Warning)
+        warnings.push_back(line.text);
+    });
   }
   ~ReminderTest() override { setenv("PATH", path.c_str(), 1); }
 
@@ -29,6 +32,16 @@ protected:
     run.emplace(WorldOptions{.dataDir = data.path(), .interactive = interactive});
     run->makeStartServices();
     return *run;
+  }
+  /// The notify-send on the PATH, or none for an empty script.
+  void helper(const std::string& script) const {
+    const auto program = tools.path() / "notify-send";
+    if (script.empty()) {
+      std::filesystem::remove(program);
+      return;
+    }
+    EXPECT_TRUE(writeFileWhole(program, script));
+    permissions(program, std::filesystem::perms::owner_all);
   }
   void exitGame() {
     run->quit();
@@ -55,6 +68,7 @@ protected:
   const std::string path = getenv("PATH");
   TemporaryFolder tools, data;
   std::optional<World> run;
+  std::vector<std::string> warnings;
 };
 
 TEST_F(ReminderTest, OneDueAfterTheExitIsShownAndTheHelperThenEnds) {
@@ -101,6 +115,29 @@ TEST_F(ReminderTest, WithoutAWindowNoProcessIsStarted) {
   run->frame();
   exitGame();
   EXPECT_EQ(awaitChildren(), 0);
+}
+
+TEST_F(ReminderTest, AHelperThatFailsOrIsMissingIsNamedInOneWarning) {
+  const struct {
+    const char* script;
+    const char* said;
+  } cases[] = {{"#!/bin/sh\nexit 3\n", "Reminders cannot be shown: notify-send failed"},
+               {"", "Reminders cannot be shown: notify-send did not start"}};
+  for (const auto& [script, said] : cases) {
+    helper(script);
+    warnings.clear();
+    launch();
+    for (int id = 1; id <= 3; ++id) {
+      remind(id, "Now", 0);
+      run->frame();
+      // Left for the game to collect in the next frame.
+      siginfo_t ended;
+      waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT);
+      run->frame();
+    }
+    exitGame();
+    EXPECT_THAT(warnings, testing::ElementsAre(said)) << script;
+  }
 }
 
 } // namespace

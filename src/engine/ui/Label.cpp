@@ -25,6 +25,15 @@ const TextLayout& Label::layoutIn(Vec2 size) const { return layoutIn(size, shown
 
 float Label::widthWithin(Vec2 size) const { return std::min(size.x, layoutIn(size, measured_).extent.x); }
 
+Rect Label::textBounds(Vec2 size) const {
+  if (text_.empty())
+    return {};
+  const Vec2 extent = glm::min(layoutIn(size).extent, size);
+  // The same -1, 0 or 1 a side as the layout's, with y up.
+  const Vec2 side{float(int(style.align) - 1), float(1 - int(style.verticalAlign))};
+  return Rect::around(side * (size - extent) / 2.0f, extent);
+}
+
 const TextLayout& Label::layoutIn(Vec2 size, Cached& cached) const {
   const TextStyle shape = style.coloured(kWhite);
   if (cached.size != size || cached.text != text_ || cached.style != shape)

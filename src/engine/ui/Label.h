@@ -24,6 +24,8 @@ public:
 
   const TextLayout& layoutIn(Vec2 size) const;
   float widthWithin(Vec2 size) const;
+  /// Where the text itself lies in a box of that size, from the box's centre; empty without a text.
+  Rect textBounds(Vec2 size) const;
   void draw(Batcher& batcher, const Spot& spot) const override;
 
 private:

@@ -57,7 +57,7 @@ Card addCard(Object& cards, int truck) {
       label(root, "CarRealPriceTxt", topRight({22, 12}, {100, 36}), {}, kBody.sized(24).coloured(kGold).right());
 
   Object& well = image(root, "figures", topRight({16, 50}, {108, 168}), "ui_panel_inset").object();
-  const TruckStatistics figures = truckStatistics(column(well, "list", stretch(), 1), {90, 38});
+  const TruckStatistics figures = truckStatistics(column(well, "list", stretch(), 1), {90, 36}, 18);
   card.EngineText = figures.engine;
   card.RocketsText = figures.rockets;
   card.TurboText = figures.turbo;

@@ -70,11 +70,11 @@ Card addCard(CarSelectView& view, Object& scene, Object& cards, int truck) {
   card.glowAnimation =
       image(root, "glowAnimation", top({0, 10}, {210, 210}), "ui_glow", kGold.withAlpha(0.55f)).object();
   keepPulsing(*card.glowAnimation);
-  Object& well = image(root, "figures", bottomBand(72, 44).inset(14, 0), "ui_panel_inset").object();
+  Object& well = image(root, "figures", bottomBand(66, 60).inset(14, 0), "ui_panel_inset").object();
   card.CarSpawnPoint = TruckStand::build(scene, truck, root, topBand(8, 180 + TruckStand::kFloorMargin));
   label(root, "CarNameTxt", topLeft({18, 10}, {190, 32}), truckNameKey(truck), kHeading.sized(25).left());
 
-  const TruckStatistics figures = truckStatistics(row(well, "list", stretch(), 0), {70, 32});
+  const TruckStatistics figures = truckStatistics(row(well, "list", stretch(), 0), {70, 32}, 16);
   card.EngineText = figures.engine;
   card.RocketsText = figures.rockets;
   card.TurboText = figures.turbo;

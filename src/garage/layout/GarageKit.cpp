@@ -115,14 +115,20 @@ DiscountBadge& discountBadge(Object& parent, std::string name, Place place) {
   return badge;
 }
 
-TruckStatistics truckStatistics(Object& list, Vec2 itemSize) {
-  const auto figure = [&](const std::string& name, const char* icon) -> Label& {
-    Object& item = box(list, name + "_item", sized(itemSize));
-    image(item, "icon", leftBand(0, itemSize.y), icon);
-    return label(item, name, stretch(itemSize.y + 3, 0, 0, 0), verbatim("0"), kNumber.sized(0.68f * itemSize.y).left());
+TruckStatistics truckStatistics(Object& list, Vec2 itemSize, float captionHeight) {
+  const Layout* layout = list.get<Layout>();
+  const bool inRow = layout && layout->kind == Layout::Kind::Row;
+  const auto figure = [&](const std::string& name, const char* icon, bool captioned) -> Label& {
+    const float below = captioned || inRow ? captionHeight : 0;
+    Object& item = box(list, name + "_item", sized({itemSize.x, itemSize.y + below}));
+    Object& line = box(item, "line", topBand(0, itemSize.y));
+    image(line, "icon", leftBand(0, itemSize.y), icon);
+    if (captioned)
+      label(item, "rocketDamage", bottomBand(0, captionHeight), "DAMAGE", kHeading.sized(captionHeight));
+    return label(line, name, stretch(itemSize.y + 3, 0, 0, 0), verbatim("0"), kNumber.sized(0.68f * itemSize.y).left());
   };
-  return {figure("EngineText", "garage_engine"), figure("RocketsText", "garage_rockets"),
-          figure("TurboText", "garage_turbo"), figure("HealthText", "garage_armour")};
+  return {figure("EngineText", "garage_engine", false), figure("RocketsText", "garage_rockets", true),
+          figure("TurboText", "garage_turbo", false), figure("HealthText", "garage_armour", false)};
 }
 
 Label& currencyCode(Button& button, std::string name) {

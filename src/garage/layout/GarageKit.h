@@ -48,8 +48,10 @@ DiscountBadge& discountBadge(Object& parent, std::string name, ui::Place place);
 struct TruckStatistics {
   ui::Label &engine, &rockets, &turbo, &health;
 };
-/// Fills a row or a column with the four figures of a truck's card.
-TruckStatistics truckStatistics(Object& list, Vec2 itemSize);
+/// Fills a row or a column with the four figures of a truck's card. Under the rocket figure, which is the harm of a
+/// volley and not a count, a caption `captionHeight` high says so, as the garage's does; in a row every figure keeps
+/// that room, so that the numbers stay in line.
+TruckStatistics truckStatistics(Object& list, Vec2 itemSize, float captionHeight);
 
 /// Adds the currency's code after the price on a button, and returns its label.
 ui::Label& currencyCode(ui::Button& button, std::string name);

@@ -1,6 +1,8 @@
 #include "app/LevelNames.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Magnified.h"
 #include "engine/ui/RawImage.h"
 #include "map/layout/MapKit.h"
 #include "map/levels/CellContainer.h"
@@ -160,7 +162,10 @@ void addClouds(Object& scroll, Object& content, const MapPlan& plan) {
 void buildLandscape(Object& scene) {
   const MapPlan plan = MapPlan::load();
   Object& root = canvas(scene, "GalleryCanvas");
-  ScrollView& scroll = scrollArea(root, "scrollRect", stretch(), Axis::Horizontal, plan.length());
+  // A portrait screen is taller than the map, which then grows to fill its height.
+  Object& zoom = box(root, "zoom");
+  zoom.add<Magnified>([height = plan.panelSize.y] { return std::max(1.0f, screenSize().y / height); });
+  ScrollView& scroll = scrollArea(zoom, "scrollRect", stretch(), Axis::Horizontal, plan.length());
   scroll.elastic = false;
   Object& content = *scroll.content;
   // A panel is loaded when it is first drawn, and only those in view are. They overlap by a hair, to hide the seam.

@@ -14,16 +14,24 @@ namespace {
 /// The folder of the game's own pages, as the start of their links.
 std::string pagesLink() { return fileUrl(contentPath("pages")) + '/'; }
 
-/// What a player can look for: the file of one of the game's own pages, else the link itself.
-std::string shownName(const std::string& link) {
-  const std::string pages = pagesLink();
-  return link.starts_with(pages) ? (contentPath("pages") / link.substr(pages.size())).string() : link;
-}
+/// A notice names no more of a link than this, so that it stays a line or two.
+constexpr std::size_t kLongestShownLink = 48;
 
+/// What a player can look for: the file of one of the game's own pages, else the link itself. The log has the
+/// whole path, the notice only the page's name or the start of the link.
 void cannotOpen(const std::string& link) {
-  const std::string name = shownName(link);
-  logWarning("Nothing could open {}", name);
-  showNotice("notice_no_browser", name);
+  const std::string pages = pagesLink();
+  const bool ours = link.starts_with(pages);
+  logWarning("Nothing could open {}", ours ? (contentPath("pages") / link.substr(pages.size())).string() : link);
+  std::string shown = ours ? link.substr(pages.size()) : link;
+  if (shown.size() > kLongestShownLink) {
+    std::size_t end = kLongestShownLink - 3;
+    // Not inside a character.
+    while (end > 0 && (static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80)
+      --end;
+    shown = shown.substr(0, end) + "...";
+  }
+  showNotice("notice_no_browser", shown);
 }
 
 bool mayOpen(std::string_view link) {

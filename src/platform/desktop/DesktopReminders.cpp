@@ -74,13 +74,28 @@ private:
   }
 
   void run(const std::vector<std::string>& command) {
-    if (world().options.interactive && !processes_.start(command))
-      logWarning("Reminders cannot be shown: {} did not start", command.front());
+    if (!world().options.interactive)
+      return;
+    const std::string program = command.front();
+    const auto ended = [this, program](bool well) {
+      if (!well)
+        warnOnce(program + " failed");
+    };
+    if (!processes_.start(command, ended))
+      warnOnce(program + " did not start");
+  }
+
+  /// A missing or broken helper fails every reminder alike, and one line says all there is to say.
+  void warnOnce(const std::string& what) {
+    if (!warned_)
+      logWarning("Reminders cannot be shown: {}", what);
+    warned_ = true;
   }
 
   const std::filesystem::path file_ = world().options.dataDir / "reminders.txt";
   std::vector<PendingReminder> pending_;
   FrameProcesses processes_;
+  bool warned_ = false;
 };
 
 const StartServiceMaker<DesktopReminders> maker;

@@ -81,7 +81,7 @@ void CarFollow::frameRivals() {
   // Beyond the widest it would show more rivals at its edges.
   const float wanted = offset.sizeForRival(kWidestForRival);
   const bool hidden = zoom.MainCamera && wanted > zoom.MainCamera->size;
-  zoom.rivalSize = hidden || (zoom.rivalSize > 0 && wanted > zoom.currentZoom) ? wanted : 0;
+  zoom.rivalSize = hidden || (zoom.rivalSize > 0 && wanted > zoom.aimedSize()) ? wanted : 0;
 }
 
 std::optional<CarFollow::Framing> CarFollow::framingBesideCover() const {

@@ -29,6 +29,9 @@ constexpr float kRivalWideningPace = 3;
 constexpr float kRivalLead = 0.25f;
 /// A rival with no ground this near below its centre is in the air.
 constexpr float kRivalInTheAir = 4;
+/// The narrowest shape that the zoom frames for: a narrower screen sees as much of the track across as a 4:3 one at
+/// the same zoom, and more above and below, rather than a truck that fills its width.
+constexpr float kNarrowestFramed = 4.0f / 3.0f;
 
 } // namespace
 
@@ -58,12 +61,19 @@ void FollowSystem::Zoom::ZoomTool() {
     currentZoom = ZoomOnSpeed + kSlowZoom;
   else if (fast())
     currentZoom = ZoomOnSpeed;
+  const float framed = std::max(MainCamera->aspect(), kNarrowestFramed);
   if (const AIMove* opponents = MainCamera->object().get<AIMove>())
-    currentZoom = std::min(currentZoom, opponents->widestView(MainCamera->aspect()));
+    currentZoom = std::min(currentZoom, opponents->widestView(framed));
+  const float wanted = std::max(aimedSize(), rivalSize);
   // Widening for a rival is quicker, as the rival is already behind the buttons.
   const bool widening = rivalSize > MainCamera->size;
   const float rate = CameraMoveSpeedZoom * (widening ? kRivalWideningPace : 1);
-  MainCamera->size = lerpClamped(MainCamera->size, std::max(currentZoom, rivalSize), rate * world().time.delta());
+  MainCamera->size = lerpClamped(MainCamera->size, wanted, rate * world().time.delta());
+}
+
+float FollowSystem::Zoom::aimedSize() const {
+  // The opponents are shown as far out as the view reaches, however wide it is.
+  return currentZoom * std::max(MainCamera->aspect(), kNarrowestFramed) / MainCamera->aspect();
 }
 
 void FollowSystem::Offset::Start(Object& _player, Camera& _mainCam) {
@@ -104,10 +114,12 @@ float FollowSystem::Offset::sizeForRival(float widest) const {
     return 0;
   // Only rivals that the view shows at the opponents' cap, or as it is when it is wider already: a view widened
   // for their sake would bring others in at its edges, and those that it shows must be lifted clear as well.
-  const float cap = opponents->widestView(MainCamera->aspect());
-  const bool widened = MainCamera->size > cap;
-  const float reach = std::max(cap, MainCamera->size) * MainCamera->aspect();
-  const float band = 2 * (kHighestPlayer - kControlsReach / ui::screenSize().y);
+  const float aspect = MainCamera->aspect();
+  const float reach = std::max(opponents->widestView(aspect), MainCamera->size) * aspect;
+  // Wider than the zoom ever aims, which frames a narrow screen as a 4:3 one.
+  const float framed = std::max(aspect, kNarrowestFramed);
+  const bool widened = MainCamera->size > opponents->widestView(framed) * framed / aspect;
+  const float band = 2 * (kHighestPlayer - controlsReach() / ui::screenSize().y);
   const Vec2 camera = MainCamera->object().position();
   float size = 0;
   for (const Object* rival : opponents->shown()) {
@@ -136,7 +148,7 @@ float FollowSystem::Offset::fallAhead(const Object& rival) const {
 }
 
 float FollowSystem::Offset::sinkForRivals(Vec2 truck, Vec2 viewSize) const {
-  const float controls = viewSize.y * kControlsReach / ui::screenSize().y;
+  const float controls = viewSize.y * controlsReach() / ui::screenSize().y;
   const float floor = yOffset - viewSize.y / 2 + controls + kRivalFoot;
   float lowest = floor;
   service<RivalParts>().forEachLive([&](const Object& part) {

@@ -34,7 +34,7 @@ public:
     float CameraMoveSpeedZoom = 3;
     float ZoomOnSpeed = 14;
     bool Enabled = false;
-    /// The camera size aimed at.
+    /// The camera size aimed at on a screen of 4:3 or wider.
     float currentZoom = 0;
     /// The size needed to show a rival far below the player over the thumb buttons, which may be wider than the
     /// opponents' cap; 0 when no rival needs it.
@@ -42,6 +42,8 @@ public:
 
     void Start(Object& _player, Camera& _mainCam);
     void ZoomTool();
+    /// The camera size aimed at on this screen: a narrower one than 4:3 sees as much across, and more.
+    float aimedSize() const;
   };
 
   /// Looks ahead of a fast truck, and keeps it within a band of the screen's height.

@@ -1,6 +1,8 @@
 #include "app/language/interfacesLocalizator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Catalogue.h"
+#include "engine/ui/Magnified.h"
+#include "race/RaceDisplay.h"
 #include "race_ui/InterfaceModel.h"
 #include "race_ui/InterfaceView.h"
 #include "race_ui/display/NumberCarPosition.h"
@@ -64,7 +66,10 @@ void buildHud(Object& root) {
   addProgressBar(panel);
   addGauges(panel);
   addControls(panel, view);
-  Button& pause = iconButton(panel, "btnPause", topRight({14, 12}, {80, 80}), Tone::Steel, "icon_pause");
+  Object& corner = box(panel, "pauseCorner");
+  corner.add<ui::Magnified>(thumbScale);
+  Button& pause =
+      iconButton(corner, "btnPause", topRight(kPauseGap, kPauseReach - kPauseGap), Tone::Steel, "icon_pause");
   pause.action = [&model] { model.OnButtonPauseClick(); };
   view.btnPause = pause.object();
 

@@ -1,3 +1,4 @@
+#include "engine/ui/Magnified.h"
 #include "race/RaceDisplay.h"
 #include "race_ui/InterfaceView.h"
 #include "race_ui/controls/ControllsMessenger.h"
@@ -49,6 +50,7 @@ ControlPlaces ControlPlaces::tilt() { return {{}, {}, leftSlot(0), rightSlot(0)}
 void addControls(Object& panel, InterfaceView& view) {
   auto& messenger = view.object().add<ControllsMessenger>();
   Object& layouts = box(panel, "controls");
+  layouts.add<ui::Magnified>(thumbScale);
   view.LeftHandControlls = addLayout(layouts, "LeftHandControlls", ControlPlaces::leftHanded(), messenger);
   view.RightHandControlls = addLayout(layouts, "RightHandControlls", ControlPlaces::rightHanded(), messenger);
   view.ExtraControlls = addLayout(layouts, "ExtraControlls", ControlPlaces::extra(), messenger);

@@ -1,5 +1,6 @@
 #include "race_ui/InterfaceView.h"
 #include "race_ui/LablesControll.h"
+#include "race_ui/controls/ClearOfThumbs.h"
 #include "race_ui/display/CarsPositionsControll.h"
 #include "race_ui/layout/RaceInterface.h"
 
@@ -71,13 +72,20 @@ void addLabels(Object& panel, InterfaceView& view) {
 void addGauges(Object& panel) {
   Object& group = box(panel, "gauges");
   auto& gauges = group.add<LablesControll>();
-  gauges.HealthSlider = addGauge(group, "HealthSlider", topRight({106, 14}, {210, 36}), "icon_heart", kRed);
-  gauges.TurboSlider = addGauge(group, "TurboSlider", topRight({106, 56}, {210, 36}), "icon_turbo", kBlue);
-  gauges.RocketsLable = addPlate(group, "RocketsLable", topRight({16, 100}, {116, kPlateHeight}), "icon_rocket");
+  // Left of the pause button, and under it.
+  Object& beside = box(group, "beside");
+  beside.add<ClearOfThumbs>(Vec2{-kPauseReach.x, 0});
+  Object& below = box(group, "below");
+  below.add<ClearOfThumbs>(Vec2{0, -kPauseReach.y});
+  gauges.HealthSlider = addGauge(beside, "HealthSlider", topRight({106, 14}, {210, 36}), "icon_heart", kRed);
+  gauges.TurboSlider = addGauge(beside, "TurboSlider", topRight({106, 56}, {210, 36}), "icon_turbo", kBlue);
+  gauges.RocketsLable = addPlate(below, "RocketsLable", topRight({16, 100}, {116, kPlateHeight}), "icon_rocket");
 }
 
 void addProgressBar(Object& panel) {
   Object& rail = image(panel, "progress", top({-10, 58}, {470, 20}), "hud_track").object();
+  // Half as far as the gauges beside the pause button, which keeps it clear of both them and the counters.
+  rail.add<ClearOfThumbs>(Vec2{-kPauseReach.x / 2, 0});
   rail.add<Group>().takesInput = false;
   image(rail, "finish", at({1, 0.5f}, {8, 22}, {48, 60}), "hud_marker_finish");
   Object& thumbs = box(rail, "thumbs", stretch().inset(9, 4));

@@ -28,6 +28,11 @@ struct ControlPlaces {
   static ControlPlaces tilt();
 };
 
+/// The pause button's corner of the screen as laid out: its gap from the top right, and that gap and its size. The
+/// counters beside and below it move aside as the controls grow.
+inline constexpr Vec2 kPauseGap{14, 12};
+inline constexpr Vec2 kPauseReach = kPauseGap + Vec2{80, 80};
+
 void addControls(Object& panel, InterfaceView& view);
 void addGauges(Object& panel);
 void addLabels(Object& panel, InterfaceView& view);

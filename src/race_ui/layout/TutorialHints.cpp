@@ -1,4 +1,6 @@
 #include "engine/animation/ClipPlayer.h"
+#include "engine/ui/Magnified.h"
+#include "race/RaceDisplay.h"
 #include "race_ui/TutorialInterface.h"
 #include "race_ui/layout/RaceInterface.h"
 
@@ -44,6 +46,8 @@ Button& addAnswer(Object& group, std::string name, Place place, std::string spri
 
 Object& addLayout(Object& parent, std::string name, const ControlPlaces& places, TutorialInterface& tutorial) {
   Object& layout = box(parent, std::move(name));
+  // Over the driving buttons, which grow on a narrow screen.
+  layout.add<ui::Magnified>(thumbScale);
   const auto group = [&layout](const char* groupName, TutorialInterface::Groups& groups) -> Object& {
     return *groups.emplace_back(hidden(box(layout, groupName)));
   };

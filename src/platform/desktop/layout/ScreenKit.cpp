@@ -16,46 +16,69 @@ namespace {
 
 constexpr float kNoticeSeconds = 3;
 constexpr float kNoticeExitSeconds = 0.4f;
-constexpr Vec2 kNoticeSize{680, 92};
+/// The usual shape, and a narrower one that fits beside a window.
+constexpr Vec2 kNoticeSizes[] = {{680, 92}, {420, 150}};
 /// From the bottom edge, where it goes when nothing is in the way.
 constexpr float kNoticeGap = 40;
+/// The least from any edge.
+constexpr float kNoticeEdge = 12;
 constexpr float kNoticeStep = 16;
 
-/// In layout units. A backdrop that fills much of the screen and a scrolled list are no buttons.
-std::vector<Rect> buttonsShown() {
+/// In layout units: the buttons and the texts shown, less those of `own`. A backdrop that fills much of the screen
+/// and a scrolled list are no buttons.
+std::vector<Rect> keptClear(const Object* own = nullptr) {
   const Vec2 screen = screenSize();
-  std::vector<Rect> buttons;
+  std::vector<Rect> kept;
   forEachShown([&](Object& object, const Spot& spot) {
+    for (const Object* above = &object; above; above = above->parent())
+      if (above == own)
+        return;
     const Control* control = object.get<Control>();
-    if (!control || !control->running() || dynamic_cast<const ScrollView*>(control))
-      return;
-    const Rect shown = spot.bounds().intersected(spot.clip);
-    const Vec2 size = shown.size();
-    if (size.x > 0 && size.y > 0 && size.x * size.y < screen.x * screen.y / 4)
-      buttons.push_back(shown);
-  });
-  return buttons;
-}
-
-bool coversAny(const Rect& rect, const std::vector<Rect>& buttons) {
-  return std::ranges::any_of(buttons, [&rect](const Rect& button) { return button.overlaps(rect); });
-}
-
-/// The lowest place, middle first, then the sides, where the notice covers no button; the usual one when there is
-/// none.
-Place freePlace(const std::vector<Rect>& buttons) {
-  const Vec2 screen = screenSize();
-  const float side = (screen.x - kNoticeSize.x) / 2 - kNoticeStep;
-  for (float gap = kNoticeGap; gap + kNoticeSize.y < screen.y; gap += kNoticeStep)
-    for (const float x : {0.0f, -side, side}) {
-      const Vec2 centre{x, gap + kNoticeSize.y / 2 - screen.y / 2};
-      if (!coversAny(Rect::around(centre, kNoticeSize), buttons))
-        return bottom({x, gap}, kNoticeSize);
+    const Label* label = object.get<Label>();
+    Rect shown;
+    if (control && control->running() && !dynamic_cast<const ScrollView*>(control)) {
+      shown = spot.bounds().intersected(spot.clip);
+      if (shown.size().x * shown.size().y >= screen.x * screen.y / 4)
+        return;
+    } else if (label && label->enabled() && !label->text().empty()) {
+      const Rect text = label->textBounds(spot.size);
+      shown = Rect{spot.pose.position + text.min * spot.pose.scale, spot.pose.position + text.max * spot.pose.scale}
+                  .intersected(spot.clip);
     }
-  return bottom({0, kNoticeGap}, kNoticeSize);
+    if (shown.size().x > 0 && shown.size().y > 0)
+      kept.push_back(shown);
+  });
+  return kept;
 }
 
-/// Keeps off every button, also one that shows after the notice did.
+bool coversAny(const Rect& rect, const std::vector<Rect>& kept) {
+  return std::ranges::any_of(kept, [&rect](const Rect& each) { return each.overlaps(rect); });
+}
+
+/// The lowest place, middle first, then the sides, where the notice covers no button and no text: at its usual
+/// height, then nearer the edge, then higher; in its usual shape, else the narrower one. The usual place when there
+/// is none.
+Place freePlace(const std::vector<Rect>& kept) {
+  const Vec2 screen = screenSize();
+  std::vector<float> gaps{kNoticeGap, kNoticeEdge};
+  for (float gap = kNoticeGap + kNoticeStep; gap < screen.y; gap += kNoticeStep)
+    gaps.push_back(gap);
+  for (const Vec2 size : kNoticeSizes) {
+    const float side = std::max((screen.x - size.x) / 2 - kNoticeEdge, 0.0f);
+    for (const float gap : gaps) {
+      if (gap + size.y + kNoticeEdge > screen.y)
+        break;
+      for (const float x : {0.0f, -side, side}) {
+        const Vec2 centre{x, gap + size.y / 2 - screen.y / 2};
+        if (!coversAny(Rect::around(centre, size), kept))
+          return bottom({x, gap}, size);
+      }
+    }
+  }
+  return bottom({0, kNoticeGap}, kNoticeSizes[0]);
+}
+
+/// Keeps off every button and text, also one that shows after the notice did.
 class Notice final : public Component {
 public:
   explicit Notice(Object& holder) : holder_(holder.get<Box>()) {}
@@ -64,9 +87,9 @@ private:
   void onCreate() override { start(comeAndGo()); }
 
   void onLateUpdate() override {
-    const std::vector<Rect> buttons = buttonsShown();
-    if (coversAny(holder_->place.within(screenSize()), buttons))
-      holder_->place = freePlace(buttons);
+    const std::vector<Rect> kept = keptClear(&object());
+    if (coversAny(holder_->place.within(screenSize()), kept))
+      holder_->place = freePlace(kept);
   }
 
   Routine comeAndGo() {
@@ -110,7 +133,7 @@ void showNotice(const std::string& key, std::string_view name) {
   }
   scenes().lasting().addChild("notice", [words](Object& root) {
     root.add<Canvas>(kSystemOrder + 1);
-    Object& holder = box(root, "holder", freePlace(buttonsShown()));
+    Object& holder = box(root, "holder", freePlace(keptClear()));
     Object& plate = image(holder, "plate", stretch(), "ui_card_selected").object();
     image(plate, "icon", left({22, 0}, {56, 56}), "icon_info");
     label(plate, "message", stretch(90, 12, 24, 12), words);
