@@ -50,6 +50,7 @@ void play(CommandLine line) {
   line.window.icon = "icon_truck";
   Display display(line.window);
   game.makeStartServices();
+  activateLevelOf(line.scene);
   startGame(line.scene);
   runMainLoop(display, line.timings);
 }

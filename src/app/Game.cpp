@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
 #include "app/Audio.h"
+#include "app/LevelNames.h"
 #include "app/ProgressManager.h"
 #include "app/SaveTroubleNotice.h"
 #include "app/SceneNames.h"
+#include "app/config/Config.h"
 #include "app/language/LocalizationManagerQRX.h"
 #include "app/startup/PostProcessLoader.h"
 #include "engine/core/Catalogue.h"
@@ -13,6 +15,22 @@
 #include <fmt/core.h>
 
 namespace rivet {
+
+void activateLevelOf(const std::string& scene) {
+  const auto race = raceOfScene(scene);
+  if (!race)
+    return;
+  const auto [location, baseLevel] = *race;
+  auto& levels = progress().levels();
+  if (levels.active_pack == location && Config::level(location, levels.active_level).baseLevel == baseLevel)
+    return;
+  levels.active_pack = location;
+  for (int level = 1; level <= kLevelsPerLocation; ++level)
+    if (Config::level(location, level).baseLevel == baseLevel) {
+      levels.active_level = level;
+      return;
+    }
+}
 
 void startGame(const std::string& scene) {
   const std::string first = scene.empty() ? kAgeGateScene : scene;

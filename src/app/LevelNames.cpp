@@ -2,6 +2,7 @@
 
 #include "app/ProgressManager.h"
 
+#include <charconv>
 #include <fmt/core.h>
 
 namespace rivet {
@@ -37,5 +38,18 @@ std::string truckNameKey(int truck) {
 }
 
 std::string raceSceneName(int location, int baseLevel) { return fmt::format("{}_{}", location, baseLevel); }
+
+std::optional<std::pair<int, int>> raceOfScene(std::string_view scene) {
+  int location = 0;
+  int baseLevel = 0;
+  const char* const end = scene.data() + scene.size();
+  const auto [middle, locationError] = std::from_chars(scene.data(), end, location);
+  if (locationError != std::errc() || middle == end || *middle != '_')
+    return std::nullopt;
+  const auto [last, levelError] = std::from_chars(middle + 1, end, baseLevel);
+  if (levelError != std::errc() || last != end || location < 1 || location > kLocationCount)
+    return std::nullopt;
+  return std::pair(location, baseLevel);
+}
 
 } // namespace rivet

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace rivet {
 
@@ -16,5 +19,7 @@ std::string truckNameKey(int truck);
 
 /// The scene that a level is raced in. `baseLevel` comes from the level's record.
 std::string raceSceneName(int location, int baseLevel);
+/// The other way: the location and base level of a race's scene, or nothing for a scene that is no race's.
+std::optional<std::pair<int, int>> raceOfScene(std::string_view scene);
 
 } // namespace rivet

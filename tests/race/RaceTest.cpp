@@ -1,3 +1,4 @@
+#include "app/Game.h"
 #include "app/GameManager.h"
 #include "app/ProgressManager.h"
 #include "app/SceneNames.h"
@@ -14,6 +15,7 @@
 #include "race/AIMove.h"
 #include "race/ObjectsActivator.h"
 #include "race/RaceManager.h"
+#include "race/backdrop/ParallaxSystem.h"
 #include "race/layout/RaceScene.h"
 #include "race/props/Boosts.h"
 #include "race/props/ObjectActor.h"
@@ -260,6 +262,32 @@ TEST_F(RaceTest, TheDifficultyLeavesGradedPropsOut) {
     const int difficulty = race().levelData.difficulty;
     EXPECT_EQ(findWithTag("Objects_Medium") != nullptr, difficulty != 1);
     EXPECT_EQ(findWithTag("Objects_Hard") != nullptr, difficulty != 1 && difficulty != 2);
+  }
+}
+
+TEST_F(RaceTest, ARaceNamedOnTheCommandLineIsALevelOfItsOwnLocation) {
+  const struct {
+    std::string scene;
+    int activeLevel, location, level;
+  } kCases[] = {
+      {"3_12", 2, 3, 12},
+      {"4_1", 2, 4, 1},
+      // A level raced on the same track of another location.
+      {"6_18", 8, 6, 8},
+      // The active level is raced there already.
+      {"1_18", 8, 1, 8},
+  };
+  for (const auto& race : kCases) {
+    session.reopen();
+    playtest::prepareRace(session, {.level = race.activeLevel});
+    activateLevelOf(race.scene);
+    session.start(race.scene);
+    session.wait(0.1);
+    EXPECT_EQ(progress().levels().active_pack, race.location) << race.scene;
+    EXPECT_EQ(progress().levels().active_level, race.level) << race.scene;
+    const auto backdrops = findComponents<ParallaxSystem>();
+    ASSERT_EQ(backdrops.size(), 1u) << race.scene;
+    EXPECT_EQ(backdrops.front()->location, race.location) << race.scene;
   }
 }
 

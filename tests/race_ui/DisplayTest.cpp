@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
 #include "race_ui/LablesControll.h"
+#include "race_ui/controls/IGUIControllsButton.h"
 #include "race_ui/display/CarsPositionsControll.h"
 #include "race_ui/display/NumberCarPosition.h"
 #include "race_ui/windows/ReviveControllerForUI.h"
@@ -225,6 +226,55 @@ TEST_F(Display, APlaceAtTheEdgeOfTheScreenIsShownWhole) {
     EXPECT_GE(text.min.x, 0) << "truck at " << x;
     EXPECT_LE(text.max.x, pixels.x) << "truck at " << x;
   }
+}
+
+// The buttons' rectangles are kept from frame to frame, so each way that one can change is tried: as built, after
+// their parent has moved, while one is held down and shrunk, and on a screen of another shape.
+TEST_F(Display, APlaceKeepsOffTheDrivingButtonsWhereverTheyAre) {
+  open();
+  go();
+  Object& rival = **std::ranges::find_if(race().carTransforms,
+                                         [](Object* entry) { return entry->get<Car2DAIController>() != nullptr; });
+  const auto tags = view().object().findAllInChildren<NumberCarPosition>();
+  const auto tag = std::ranges::find_if(tags, [&](const NumberCarPosition* each) { return each->target == &rival; });
+  ASSERT_NE(tag, tags.end());
+  std::vector<IGUIControllsButton*> buttons;
+  for (IGUIControllsButton* button : view().object().findAllInChildren<IGUIControllsButton>())
+    buttons.push_back(button);
+  ASSERT_FALSE(buttons.empty());
+  IGUIControllsButton& held = *buttons.front();
+  Object& layout = *held.object().parent();
+
+  const auto sweep = [&](const std::string& when) {
+    int near = 0;
+    const Rect aim = ui::toPixels(ui::spotOf(held.object()).bounds());
+    for (float dx = -160; dx <= 160; dx += 80)
+      for (float dy = -160; dy <= 160; dy += 80)
+        for (int frame = 0; frame < 20; ++frame) {
+          rival.setPosition(Camera::main()->screenToWorld(aim.centre() + Vec2{dx, dy}));
+          session.frame();
+          const auto* label = (*tag)->object().get<ui::Label>();
+          if (label->text().empty())
+            continue;
+          const ui::Spot spot = ui::spotOf((*tag)->object());
+          const Rect text = Rect::around(spot.pose.position, label->layoutIn(spot.size).extent);
+          for (const IGUIControllsButton* button : buttons) {
+            const Rect face = ui::spotOf(button->object()).bounds();
+            near += glm::distance(text.centre(), face.centre()) < 200;
+            ASSERT_FALSE(text.sharesArea(face))
+                << when << ", truck " << dx << ", " << dy << " px off " << button->object().name;
+          }
+        }
+    EXPECT_GT(near, 20) << when << ": the place never came near the buttons";
+  };
+  sweep("as built");
+  layout.setLocalPosition(layout.localPosition() + Vec2{0, 220});
+  sweep("moved up");
+  held.pressed({});
+  sweep("held down");
+  held.released({});
+  world().screenSize = {960, 720};
+  sweep("at 4:3");
 }
 
 TEST_F(Display, TheAimMarkerShowsOnlyWhileThereIsARocketToFire) {

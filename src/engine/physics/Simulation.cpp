@@ -67,7 +67,7 @@ std::optional<RayHit> Simulation::castRay(Vec2 from, Vec2 to, LayerMask layers) 
 }
 
 bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return physicsRules().layers.meets(colliderOf(a).object().layer, colliderOf(b).object().layer);
+  return layers_.meets(colliderOf(a).object().layer, colliderOf(b).object().layer);
 }
 
 void Simulation::settle() {

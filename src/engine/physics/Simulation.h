@@ -31,6 +31,8 @@ private:
   void step();
 
   Touches touches_;
+  /// Asked for by every pair that the broad phase finds, so it is looked up once. The rules outlive the simulation.
+  const LayerTable& layers_ = physicsRules().layers;
   b2World world_{{}};
   b2Body* fixedBody_;
   std::vector<PhysicsBody*> bodies_;

@@ -1,11 +1,9 @@
 #include "engine/physics/Touches.h"
 
+#include "engine/core/ComponentCasts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-
-#include <cstdint>
-#include <unordered_map>
 
 namespace rivet {
 namespace {
@@ -16,31 +14,12 @@ const SurfaceMaterial& materialOf(b2Fixture* fixture) {
   return material ? *material : plain;
 }
 
-/// A cross cast is slow, and it is made for every touch of every frame. Within one class the listener always lies at
-/// the same distance from the component, so each class is cast only once.
-class ListenerClasses {
-public:
-  ContactListener* asListener(Component& component) {
-    const auto [entry, added] = offsets_.try_emplace(&typeid(component), kNone);
-    if (added)
-      if (auto* listener = dynamic_cast<ContactListener*>(&component))
-        entry->second = reinterpret_cast<const char*>(listener) - reinterpret_cast<const char*>(&component);
-    return entry->second == kNone
-               ? nullptr
-               : reinterpret_cast<ContactListener*>(reinterpret_cast<char*>(&component) + entry->second);
-  }
-
-private:
-  static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
-  std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets_;
-};
-
 template <class Notice> void tellListeners(Object& object, const Notice& notice) {
   // By index, since a listener may add components.
-  ListenerClasses& classes = service<ListenerClasses>();
+  CastCache<ContactListener>& listeners = service<CastCache<ContactListener>>();
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     Component& component = *object.components()[i];
-    auto* listener = component.running() ? classes.asListener(component) : nullptr;
+    auto* listener = component.running() ? listeners.of(component) : nullptr;
     try {
       if (listener)
         notice(*listener);

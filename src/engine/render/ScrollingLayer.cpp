@@ -6,8 +6,9 @@
 namespace rivet {
 namespace {
 
-/// Steps across the view at which a plain band follows what hides it.
-constexpr int kPlainSteps = 16;
+/// Steps across the view at which a plain band follows what hides it. Below the rectangle that it paints whole they
+/// are short, so more of them cost little.
+constexpr int kPlainSteps = 48;
 
 } // namespace
 
@@ -83,13 +84,23 @@ void ScrollingLayer::draw(Batcher& batcher, const View& view) const {
     const float left = view.area.min.x;
     const float right = view.area.max.x;
     const std::vector<float> depths = shownDepths(left, right, kPlainSteps);
+    // Where the tint does not change across, the band down to the highest point that something hides is one
+    // rectangle, and the steps below it are short: a rasteriser fills a large shape by whole blocks, and pays for
+    // each block that an edge crosses.
+    const bool even = topLeft == topRight && bottomLeft == bottomRight;
+    const float above = even ? *std::ranges::min_element(depths) : 0;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    if (above > 0) {
+      vertices.insert(vertices.end(), {vertex(left, 0), vertex(right, 0), vertex(right, above), vertex(left, above)});
+      indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
+    }
     for (int place = 0; place <= kPlainSteps; ++place) {
       const float x = std::lerp(left, right, float(place) / kPlainSteps);
-      vertices.push_back(vertex(x, 0));
+      vertices.push_back(vertex(x, above));
       vertices.push_back(vertex(x, depths[std::size_t(place)]));
-      if (const int top = 2 * place; place > 0)
+      const int top = int(vertices.size()) - 2;
+      if (place > 0 && std::max(depths[std::size_t(place) - 1], depths[std::size_t(place)]) > above)
         indices.insert(indices.end(), {top - 2, top, top + 1, top - 2, top + 1, top - 1});
     }
     return batcher.triangles(nullptr, vertices, indices);

@@ -69,6 +69,19 @@ int bindValue(sqlite3_stmt* statement, int index, const std::string& text) {
 int bindValue(sqlite3_stmt* statement, int index, int value) { return sqlite3_bind_int(statement, index, value); }
 int bindValue(sqlite3_stmt* statement, int index, float value) { return sqlite3_bind_double(statement, index, value); }
 
+bool diskHasRoomToSpare(const fs::path& file) {
+  std::error_code error;
+  const fs::space_info disk = fs::space(fs::absolute(file).parent_path(), error);
+  return !error && disk.available >= kRoomToSpare;
+}
+
+/// A copy of the log cuts the file back to the pages that it holds, unless it grows by steps too: each connection
+/// that copies has to follow the same rule, or it takes back the room that another has set aside.
+void growFileByStepsWhileThereIsRoom(sqlite3* database, const fs::path& file) {
+  int chunk = diskHasRoomToSpare(file) ? kFileChunkBytes : 0;
+  sqlite3_file_control(database, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
+}
+
 } // namespace
 
 void PreferenceFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -127,6 +140,7 @@ private:
         return;
       due_ = false;
       lock.unlock();
+      growFileByStepsWhileThereIsRoom(database, path_);
       // A failure leaves the log as it was, and the next long log asks again.
       sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
       lock.lock();
@@ -208,17 +222,10 @@ void PreferenceFile::commit(const std::set<std::string>& keys, const PreferenceV
     copyLogBack();
 }
 
-bool PreferenceFile::hasRoomToSpare() const {
-  std::error_code error;
-  const fs::space_info disk = fs::space(fs::absolute(path_).parent_path(), error);
-  return !error && disk.available >= kRoomToSpare;
-}
+bool PreferenceFile::hasRoomToSpare() const { return diskHasRoomToSpare(path_); }
 
 void PreferenceFile::copyLogBack() {
-  // Only this connection grows the file by steps; the one that copies the log in the background grows it by what each
-  // copy needs.
-  int chunk = hasRoomToSpare() ? kFileChunkBytes : 0;
-  sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
+  growFileByStepsWhileThereIsRoom(database_.get(), path_);
   // The thread's own copy may be under way, and SQLite does not wait for it.
   for (int tries = 0; tries < kCopyTries; ++tries) {
     const int result = sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/ComponentCasts.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
 #include "engine/ui/InputRouter.h"
@@ -41,8 +42,9 @@ struct Canvases : Tracked {
 };
 
 template <class Action> void forEachWidget(const Object& object, Action action) {
+  CastCache<Widget>& widgets = service<CastCache<Widget>>();
   for (const auto& component : object.components())
-    if (Widget* widget = dynamic_cast<Widget*>(component.get()); widget && widget->enabled())
+    if (Widget* widget = widgets.of(*component); widget && widget->enabled())
       action(*widget);
 }
 
@@ -55,7 +57,7 @@ Spot screenSpot() {
 
 /// `rect` is measured from the parent's centre.
 Spot place(const Object& object, const Rect& rect, const Spot& parent) {
-  const Box* box = object.get<Box>();
+  const Box* box = getExact<Box>(object);
   const Vec2 toPivot = box ? (box->place.pivot - 0.5f) * rect.size() : Vec2{};
   Spot spot = parent;
   spot.size = rect.size();
@@ -72,7 +74,7 @@ Spot place(const Object& object, const Rect& rect, const Spot& parent) {
 
 /// Empty when the children place themselves.
 std::vector<Rect> arrangedChildren(const Object& parent, Vec2 size) {
-  const Layout* layout = parent.get<Layout>();
+  const Layout* layout = getExact<Layout>(parent);
   return layout && layout->enabled() ? layout->arrange(size) : std::vector<Rect>();
 }
 
@@ -84,14 +86,16 @@ void walk(Object& object, const Spot& spot, const Visit& visit) {
     return;
   const std::vector<Rect> arranged = arrangedChildren(object, spot.size);
   for (std::size_t i = 0; i < object.children().size(); ++i)
-    if (Object& child = *object.children()[i]; child.live() && !child.get<Canvas>())
+    if (Object& child = *object.children()[i]; child.live() && !getExact<Canvas>(child))
       walk(child, place(child, arranged.empty() ? restingRect(child, spot.size) : arranged[i], spot), visit);
 }
 
 /// Null for the top of an interface tree.
 const Object* parentInCanvas(const Object& object) {
-  const Object* parent = object.parent();
-  return parent && parent->findInParents<Canvas>() ? parent : nullptr;
+  for (const Object* above = object.parent(); above; above = above->parent())
+    if (getExact<Canvas>(*above))
+      return object.parent();
+  return nullptr;
 }
 
 /// Where the object is, given where its parent is.
@@ -135,7 +139,7 @@ Spot spotOf(const Object& object) {
   const Object* outermostCanvas = nullptr;
   for (const Object* above = &object; above; above = above->parent()) {
     top = above;
-    if (above->get<Canvas>())
+    if (getExact<Canvas>(*above))
       outermostCanvas = above;
   }
   return spotWithin(object, outermostCanvas ? *outermostCanvas : *top);

@@ -1,13 +1,14 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/core/ComponentCasts.h"
 #include "engine/ui/Label.h"
 
 namespace rivet::ui {
 
 Rect restingRect(const Object& object, Vec2 parentSize) {
-  const Box* box = object.get<Box>();
+  const Box* box = getExact<Box>(object);
   Rect rect = (box ? box->place : Place{}).within(parentSize);
-  if (const Layout* layout = object.get<Layout>(); layout && layout->grows) {
+  if (const Layout* layout = getExact<Layout>(object); layout && layout->grows) {
     const Vec2 size = glm::max(rect.size(), layout->measure(rect.size()));
     rect.max.x = rect.min.x + size.x;
     rect.min.y = rect.max.y - size.y;
@@ -34,7 +35,7 @@ Vec2 Layout::measure(Vec2 size) const {
 Vec2 Layout::pack(std::vector<Rect>& rects, Vec2 size) const {
   for (const auto& child : object().children()) {
     Rect rect = child->active() ? restingRect(*child, size) : Rect{};
-    if (const Label* label = child->get<Label>(); label && label->hugsText && kind == Kind::Row)
+    if (const Label* label = getExact<Label>(*child); label && label->hugsText && kind == Kind::Row)
       rect.max.x = rect.min.x + label->widthWithin(rect.size());
     rects.push_back(rect);
   }

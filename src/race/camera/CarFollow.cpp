@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "race/ObjectsActivator.h"
 #include "race/RaceManager.h"
+#include "vehicle/Truck.h"
 
 namespace rivet {
 namespace {
@@ -84,23 +85,41 @@ void CarFollow::frameRivals() {
   zoom.rivalSize = hidden || (zoom.rivalSize > 0 && wanted > zoom.aimedSize()) ? wanted : 0;
 }
 
+Rect CarFollow::coverOnScreen() const {
+  Rect cover = ui::toPixels(ui::spotOf(*startCover).bounds());
+  // Its close button stands out over its corner.
+  for (const auto& part : startCover->children())
+    if (part->active())
+      cover = cover.united(ui::toPixels(ui::spotOf(*part).bounds()));
+  return cover;
+}
+
 std::optional<CarFollow::Framing> CarFollow::framingBesideCover() const {
   const Camera& camera = *Camera::main();
   const Vec2 screen = Vec2(world().screenSize);
-  const Rect cover = ui::toPixels(ui::spotOf(*startCover).bounds());
-  const Rect truck = boundsOfTree(*car);
+  // Where it stands before it is slid aside.
+  const float slid = coverSlide_ * ui::pixelsPerUnit();
+  const Rect cover = {coverOnScreen().min - Vec2{slid, 0}, coverOnScreen().max - Vec2{slid, 0}};
+  Truck* own = car->get<Truck>();
+  const Rect truck = own ? own->drawnBounds() : boundsOfTree(*car);
   const Vec2 truckSize = glm::max(truck.size(), Vec2{0.1f});
   const float natural = screen.y / (2 * camera.size);
   const Vec2 centre = camera.object().position();
   // Beyond this the track is not streamed in, and the picture would show it bare.
   const ObjectsActivator* streamer = ObjectsActivator::activator();
   const float reach = streamer ? streamer->distance() : std::numeric_limits<float>::infinity();
-  const float truckY = camera.worldToScreen(truck.centre()).y;
+  // Where the truck stands in the view without the framing.
+  const float truckY = screen.y / 2 - (truck.centre().y - centre.y) * natural;
+  // The cover may slide towards the right edge, as far as the truck needs to stand beside it as large as it is.
+  const float slide = std::clamp(truckSize.x * natural + 2 * kCoverMargin - cover.min.x, 0.0f,
+                                 std::max(screen.x - kCoverMargin - cover.max.x, 0.0f));
   // Left of the cover, where the truck faces what lies ahead; below it; right of it.
-  const Rect rooms[] = {{{0, 0}, {cover.min.x, screen.y}}, {{0, cover.max.y}, screen}, {{cover.max.x, 0}, screen}};
+  const std::pair<Rect, float> rooms[] = {{{{0, 0}, {cover.min.x + slide, screen.y}}, slide},
+                                          {{{0, cover.max.y}, screen}, 0.0f},
+                                          {{{cover.max.x, 0}, screen}, 0.0f}};
   std::optional<Framing> best;
   float bestScale = 0;
-  for (const Rect& room : rooms) {
+  for (const auto& [room, roomSlide] : rooms) {
     const Vec2 fits = (room.size() - 2 * kCoverMargin) / truckSize;
     const float scale = std::min({fits.x, fits.y, natural});
     if (scale <= bestScale || scale < natural / kFurthestDrawBack)
@@ -115,7 +134,7 @@ std::optional<CarFollow::Framing> CarFollow::framingBesideCover() const {
     if (std::abs(shown.x - centre.x) + halfWidth > reach)
       continue;
     bestScale = scale;
-    best = Framing{shown - centre, natural / scale};
+    best = Framing{shown - centre, natural / scale, roomSlide / ui::pixelsPerUnit()};
   }
   return best;
 }
@@ -132,6 +151,12 @@ void CarFollow::frameAroundCover() {
   const Framing aside = aside_.value_or(Framing{});
   camera.framingShift = aside.shift * share;
   camera.framingWiden = 1 + (aside.widen - 1) * share;
+  // The cover moves at once, so that it opens where it stays, and it stays there as it closes.
+  if (covered && aside.slide != coverSlide_) {
+    ui::Place& place = startCover->get<ui::Box>()->place;
+    place = place.moved({aside.slide - coverSlide_, 0});
+    coverSlide_ = aside.slide;
+  }
 }
 
 void CarFollow::onLateUpdate() {

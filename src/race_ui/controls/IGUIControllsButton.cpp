@@ -1,6 +1,7 @@
 #include "race_ui/controls/IGUIControllsButton.h"
 
 #include "engine/core/Roster.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -14,8 +15,17 @@ constexpr float kSlipMargin = 30;
 
 void IGUIControllsButton::onCreate() {
   defaultScale = object().localScale().x;
+  watchMoves();
   // The place labels keep off the buttons in every frame.
   roster<IGUIControllsButton>().add(*this);
+}
+
+const Rect& IGUIControllsButton::bounds() const {
+  const IVec2 screen = world().screenSize;
+  const bool resized = std::exchange(boundsScreen_, screen) != screen;
+  if (std::exchange(boundsStale_, false) || resized)
+    bounds_ = ui::spotOf(object()).bounds();
+  return bounds_;
 }
 
 void IGUIControllsButton::pressed(const ui::Pointer&) {

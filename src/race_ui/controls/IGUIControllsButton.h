@@ -27,6 +27,10 @@ public:
   void DisableBtn();
   /// It took a press, and the finger has neither lifted nor slid off.
   bool acting() const { return isPressed && !slidOff_; }
+  /// Its rectangle on the screen, in layout units, which the place labels keep off in every frame. It is worked out
+  /// again only after it or a parent has moved, scaled, turned, come back or been moved to another parent, or after
+  /// the screen has changed its size: nothing else rearranges the driving buttons.
+  const Rect& bounds() const;
 
   void pressed(const ui::Pointer& pointer) override;
   void dragged(const ui::Pointer& pointer) override;
@@ -34,6 +38,9 @@ public:
 
 private:
   void onCreate() override;
+  void onEnable() override { boundsStale_ = true; }
+  void onMoved() override { boundsStale_ = true; }
+  void onReparented() override { boundsStale_ = true; }
   void act(bool down);
   void show(const std::string& sprite, float scale);
 
@@ -42,6 +49,9 @@ private:
   bool isPressed = false;
   bool slidOff_ = false;
   int fingers_ = 0;
+  mutable Rect bounds_;
+  mutable IVec2 boundsScreen_{};
+  mutable bool boundsStale_ = true;
 };
 
 } // namespace rivet

@@ -97,7 +97,7 @@ void TagLayout::onLateUpdate() {
   // The thumb buttons, which a tag keeps off.
   std::vector<Rect> controls;
   roster<IGUIControllsButton>().forEachLive(
-      [&controls](const IGUIControllsButton& button) { controls.push_back(ui::spotOf(button.object()).bounds()); });
+      [&controls](const IGUIControllsButton& button) { controls.push_back(button.bounds()); });
   std::vector<Rect> placed;
   for (NumberCarPosition* label : labels)
     label->layOut(*camera, controls, placed);
@@ -185,7 +185,6 @@ void NumberCarPosition::TargetDirect(Vec2 pixel) {
   if (!std::exchange(placed_, true))
     ui::setScreenPosition(object(), buf);
   Anim();
-  Anim();
 }
 
 std::optional<Vec2> NumberCarPosition::clearSpot(Vec2 wanted, Vec2 size, const std::vector<Rect>& taken) {
@@ -216,7 +215,9 @@ std::optional<Vec2> NumberCarPosition::clearSpot(Vec2 wanted, Vec2 size, const s
 }
 
 void NumberCarPosition::Anim() {
-  ui::moveOnScreen(object(), [this](Vec2 now) { return lerpClamped(now, buf, kFollowRate * world().time.delta()); });
+  // Both steps of the frame in one move, which spares working out the label's place on the screen twice.
+  const float share = kFollowRate * world().time.delta();
+  ui::moveOnScreen(object(), [this, share](Vec2 now) { return lerpClamped(lerpClamped(now, buf, share), buf, share); });
 }
 
 } // namespace rivet

@@ -86,6 +86,38 @@ TEST_F(DrawingTest, ABandPaintsItsSolidPartWithoutBlendingAndLooksTheSame) {
   EXPECT_LE(largest, 1);
 }
 
+/// A plain band is not painted where something in front hides it, and keeps close to a jagged edge: the teeth of a
+/// saw, four units apart, hide the band from their line down.
+TEST_F(DrawingTest, APlainBandStopsCloseToWhatHidesIt) {
+  auto& band = addObject("band", {0, -5}).add<ScrollingLayer>();
+  band.height = 10;
+  band.blend = Blend::Opaque;
+  band.setTint(kRed, kBlue);
+  camera.coversView = true;
+  // From -2 at each tooth's foot up to -0.5 at its tip, straight between.
+  const auto edge = [](float x) { return -0.5f - 3 * std::abs(x / 4 - std::round(x / 4)); };
+  band.hiddenBelow = [&edge](float fromX, float toX) {
+    const bool foot = std::floor((fromX - 2) / 4) != std::floor((toX - 2) / 4);
+    return foot ? -2.0f : std::min(edge(fromX), edge(toX));
+  };
+  for (const float x : {0.0f, 1.3f, 2.9f}) {
+    camera.object().setPosition({x, 0});
+    DrawStats stats;
+    const Bitmap picture = takePicture(&stats);
+    // The band shows above the edge, whose mean height is -1.25, over a view 10 units high. Straight between its
+    // steps, it reaches a little way below.
+    constexpr float kShown = (5 + 1.25f) / 10;
+    EXPECT_GT(stats.overdraw, kShown) << x;
+    EXPECT_LT(stats.overdraw, kShown + 0.04f) << x;
+    for (int column = 0; column < 200; ++column) {
+      const float top = 5 - edge(x - 10 + (float(column) + 0.5f) / 10);
+      const int shown = int(std::floor(top * 10));
+      ASSERT_EQ(picture.at(column, shown - 1).a, 255) << x << " at " << column;
+      EXPECT_EQ(picture.at(column, 0).a, 255) << x << " at " << column;
+    }
+  }
+}
+
 TEST_F(DrawingTest, TilesLeaveNoSeamAndBatchWithPlainColour) {
   MemoryTarget target({200, 100});
   target.clear(kBlue);

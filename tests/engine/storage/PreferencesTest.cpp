@@ -329,6 +329,25 @@ TEST_F(PreferencesTest, AFileOrFolderRemovedIsNoticedAndWrittenWholeOnceTheFolde
   }
 }
 
+// The room set aside lets a save go on when the disk fills up later, so a copy of the log in the background must not
+// cut the file back to what it holds.
+TEST_F(PreferencesTest, TheFileKeepsTheRoomItHasSetAsideWhenTheLogIsCopiedIn) {
+  constexpr std::uintmax_t kStep = 256 << 10;
+  preferences().setInteger("count", -1);
+  ASSERT_TRUE(preferences().flush());
+  ASSERT_GE(std::filesystem::file_size(file), kStep);
+  for (int commit = 0; commit < 12; ++commit) {
+    preferences().setInteger("count", commit);
+    ASSERT_TRUE(preferences().flush());
+  }
+  for (int waited = 0; waited < 20; ++waited) {
+    ASSERT_GE(std::filesystem::file_size(file), kStep) << "after " << waited * 50 << " ms";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  killAndRestart();
+  EXPECT_EQ(preferences().integer("count"), 11);
+}
+
 TEST_F(PreferencesTest, ALongLogIsCopiedIntoTheFileWhileTheGameGoesOn) {
   preferences().setText("small", "x");
   preferences().flush();
