@@ -22,7 +22,7 @@ constexpr float kDropTruckShare = 0.72f;
 /// No revive drops from higher than this.
 constexpr float kDropReach = 60;
 /// The widest that the view gets to show a rival far below the player, as a camera size.
-constexpr float kWidestForRival = 24;
+constexpr float kWidestForRival = 28;
 /// Between the truck and the edges of the room beside a window over the start, in pixels.
 constexpr float kCoverMargin = 16;
 /// The view draws back no further than this for a window over the start; else it stays as it is.
@@ -79,9 +79,8 @@ void CarFollow::holdDropInView() {
 /// The sink cannot always show a rival far below the player over the thumb buttons. Then the view widens, from the
 /// moment that one would be behind them until the usual aim shows it whole.
 void CarFollow::frameRivals() {
-  // Beyond the widest it would show more rivals at its edges, and lift none of them clear.
-  const float needed = offset.sizeForRival();
-  const float wanted = needed > kWidestForRival ? 0 : needed;
+  // Beyond the widest it would show more rivals at its edges.
+  const float wanted = offset.sizeForRival(kWidestForRival);
   const bool hidden = zoom.MainCamera && wanted > zoom.MainCamera->size;
   zoom.rivalSize = hidden || (zoom.rivalSize > 0 && wanted > zoom.aimedSize()) ? wanted : 0;
 }
