@@ -3,7 +3,6 @@
 #include "app/ProgressManager.h"
 #include "app/Utilities.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "race/RaceManager.h"
@@ -24,11 +23,7 @@ std::optional<Rect> truckOnScreen() {
   const Camera* camera = Camera::main();
   if (!truck || !camera)
     return {};
-  Rect world = Rect::around(truck->object().position(), {});
-  for (Object* part : truck->BodyObjects())
-    world = world.united(boundsOfTree(*part));
-  for (Object* wheel : truck->WheelsTransforms())
-    world = world.united(boundsOfTree(*wheel));
+  const Rect world = truck->drawnBounds();
   const Vec2 a = ui::fromPixel(camera->worldToScreen(world.min));
   const Vec2 b = ui::fromPixel(camera->worldToScreen(world.max));
   return Rect{glm::min(a, b), glm::max(a, b)};

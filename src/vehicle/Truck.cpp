@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "vehicle/ContactReporters.h"
 #include "vehicle/TruckAnatomy.h"
@@ -51,6 +52,15 @@ Objects Truck::BodyObjects() {
 }
 
 Bodies Truck::BodyRegitBodyes() const { return bodiesOf(object()); }
+
+Rect Truck::drawnBounds() {
+  Rect box = Rect::around(object().position(), {});
+  for (Object* part : BodyObjects())
+    box = box.united(boundsOfTree(*part));
+  for (Object* wheel : WheelsTransforms())
+    box = box.united(boundsOfTree(*wheel));
+  return box;
+}
 
 Object* Truck::Player() {
   if (!player)

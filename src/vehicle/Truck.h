@@ -52,6 +52,8 @@ public:
   Objects BodyObjects();
   /// The main body, the wheels and the hubs.
   Bodies BodyRegitBodyes() const;
+  /// The box round the body and the wheels as drawn, in the world, without smoke, flames or fired rockets.
+  Rect drawnBounds();
   /// The pilot, or null.
   Object* Player();
 

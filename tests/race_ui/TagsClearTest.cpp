@@ -16,20 +16,16 @@ TEST(TagsClear, PlacesAndBarsNeverRunTogetherAndNoTruckStaysBehindAButton) {
   }
 }
 
-// Races in which a rival ran far below the player, down a slope ahead or behind, at the edge of a wide screen: the
-// camera sinking alone could not bring it over the thumb buttons without the player's truck leaving the view.
-TEST(TagsClear, ARivalFarBelowThePlayerIsNeverLongBehindAButton) {
-  constexpr IVec2 kWide{1280, 720}, kWider{2560, 1080};
-  const struct {
-    int location, level;
-    std::uint64_t seed;
-    IVec2 screen;
-    std::optional<int> truck, upgrades;
-  } races[] = {
-      {4, 8, 5, kWide, 0, 5}, {1, 8, 5, kWide, 0, 1}, {1, 6, 4, kWide},    {1, 11, 1, kWide},  {3, 8, 1, kWide},
-      {2, 4, 5, kWide},       {6, 2, 1, kWide},       {3, 11, 101, kWide}, {4, 1, 104, kWide}, {5, 13, 1, kWider},
-      {4, 12, 101, kWider},   {6, 10, 103, kWider},   {2, 1, 4, kWider},   {4, 4, 2, kWider},
-  };
+constexpr IVec2 kWide{1280, 720}, kPhone{2340, 1080}, kWider{2560, 1080};
+
+struct RivalBelow {
+  int location, level;
+  std::uint64_t seed;
+  IVec2 screen;
+  std::optional<int> truck = {}, upgrades = {};
+};
+
+void expectNeverLongBehindAButton(std::initializer_list<RivalBelow> races) {
   for (const auto& [location, level, seed, screen, truck, upgrades] : races) {
     playtest::Session race({.seed = seed, .size = screen});
     playtest::Report report;
@@ -37,6 +33,39 @@ TEST(TagsClear, ARivalFarBelowThePlayerIsNeverLongBehindAButton) {
     EXPECT_EQ(report["hidden_spells"], 0) << location << "-" << level << " seed " << seed << " at " << screen.x;
     EXPECT_EQ(report["finished"], true) << location << "-" << level << " seed " << seed << " at " << screen.x;
   }
+}
+
+// Races in which a rival ran far below the player, down a slope ahead or behind, at the edge of a wide screen: the
+// camera sinking alone could not bring it over the thumb buttons without the player's truck leaving the view.
+TEST(TagsClear, ARivalFarBelowThePlayerIsNeverLongBehindAButton) {
+  expectNeverLongBehindAButton({
+      {4, 8, 5, kWide, 0, 5},
+      {1, 8, 5, kWide, 0, 1},
+      {1, 6, 4, kWide},
+      {1, 11, 1, kWide},
+      {3, 8, 1, kWide},
+      {2, 4, 5, kWide},
+      {6, 2, 1, kWide},
+      {3, 11, 101, kWide},
+      {4, 1, 104, kWide},
+      {5, 13, 1, kWider},
+      {4, 12, 101, kWider},
+      {6, 10, 103, kWider},
+      {2, 1, 4, kWider},
+      {4, 4, 2, kWider},
+  });
+}
+
+// Races in which the widening view fell behind: a rival fell through the air faster than it widened, needed a little
+// more than the widest view, or stood at the edge of a view already widened, where the usual view would not show it.
+TEST(TagsClear, ARivalThatOutrunsTheWideningViewIsNeverLongBehindAButton) {
+  expectNeverLongBehindAButton({
+      {3, 11, 305, kWide},
+      {6, 10, 300, kWide},
+      {5, 8, 2, kWide},
+      {2, 8, 301, kPhone},
+      {6, 13, 104, kWider},
+  });
 }
 
 } // namespace

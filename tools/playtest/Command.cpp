@@ -4,6 +4,7 @@
 #include "playtest/Script.h"
 
 #include <fmt/core.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,14 @@ namespace {
   std::ofstream(reportFile) << report.dump(-1, ' ', false, Report::error_handler_t::replace);
   // Not _exit: the leak checker runs at exit.
   std::exit(0);
+}
+
+/// The processors that this process may run on, which `taskset` may have narrowed to fewer than the machine has.
+unsigned processorsAllowed() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+    return unsigned(std::max(CPU_COUNT(&allowed), 1));
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 } // namespace
@@ -59,9 +68,10 @@ std::vector<Report> runInParallel(std::size_t count, const std::function<void(st
   const auto reportFile = [&](std::size_t index) { return folder.path() / std::to_string(index); };
   std::vector<Report> reports(count);
   std::map<pid_t, std::size_t> running;
+  const unsigned most = processorsAllowed();
 
   for (std::size_t next = 0; next < count || !running.empty();) {
-    if (next < count && running.size() < std::max(1u, std::thread::hardware_concurrency())) {
+    if (next < count && running.size() < most) {
       std::fflush(nullptr);
       const pid_t child = fork();
       if (child < 0)

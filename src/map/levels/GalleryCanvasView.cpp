@@ -29,6 +29,8 @@ Rect drawnBounds(Object& cell) {
   return drawn;
 }
 
+Rect grown(const Rect& rect, float by) { return {rect.min - Vec2{by}, rect.max + Vec2{by}}; }
+
 } // namespace
 
 void GalleryCanvasView::onCreate() {
@@ -161,56 +163,78 @@ void GalleryCanvasView::keepClearOfTheFrame(const CellContainer& target, const s
   if (span.min.x - shift < low)
     shift = span.min.x - low;
   const float unitsPerOffset = ui::spotOf(*scrollRect->content).pose.scale.x;
+  const float leftmost = -scrollRect->offset() * unitsPerOffset;
+  const float rightmost = (scrollRect->range() - scrollRect->offset()) * unitsPerOffset;
   // Those stay between the side columns, within the scroll's reach, while the others keep clear of the buttons.
-  const float least = std::max(span.max.x - high, -scrollRect->offset() * unitsPerOffset);
-  const float most = std::min(span.min.x - low, (scrollRect->range() - scrollRect->offset()) * unitsPerOffset);
-  if (least <= most)
-    shift = leastCoveredShift(std::clamp(shift, least, most), least, most);
+  std::optional<Rest> rest;
+  if (const float least = std::max(span.max.x - high, leftmost), most = std::min(span.min.x - low, rightmost);
+      least <= most)
+    rest = leastCoveredRest(std::clamp(shift, least, most), least, most);
+  // Where each such rest leaves a cell under a side button, the chosen cell alone stays between the columns, if that
+  // leaves them all clear: a neighbour may then reach under a column, between its buttons.
+  const Rect own = ui::spotOf(target.object()).bounds();
+  if (const float least = std::max(own.max.x - high, leftmost), most = std::min(own.min.x - low, rightmost);
+      (!rest || rest->sideCovered > 0) && least <= most)
+    if (const Rest alone = leastCoveredRest(std::clamp(shift, least, most), least, most);
+        !rest || alone.sideCovered == 0)
+      rest = alone;
+  if (rest)
+    shift = rest->shift;
   scrollRect->setOffset(scrollRect->offset() + shift / unitsPerOffset);
 }
 
-float GalleryCanvasView::leastCoveredShift(float preferred, float least, float most) const {
+GalleryCanvasView::Rest GalleryCanvasView::leastCoveredRest(float preferred, float least, float most) const {
   constexpr float kGap = 8;
+  // What is measured clear keeps clear once the scroll has moved it, whatever the rounding.
+  constexpr float kClear = 1;
   const MapUIView* frame = MapUIView::instance();
   if (!frame)
-    return preferred;
-  std::vector<Rect> buttons;
+    return {preferred};
+  struct Cover {
+    Rect bounds;
+    bool side;
+  };
+  std::vector<Cover> buttons;
   for (const char* bar : {"topBar", "leftBar", "videos", "bottomBar"})
     if (Object* found = frame->object().child(bar))
       for (const ui::Button* button : found->findAllInChildren<ui::Button>())
-        buttons.push_back(ui::spotOf(button->object()).bounds());
+        buttons.push_back({grown(ui::spotOf(button->object()).bounds(), kClear),
+                           bar == std::string_view("leftBar") || bar == std::string_view("videos")});
   std::vector<Rect> shown;
   for (const auto& location : cells)
     for (const Handle<CellContainer>& each : location)
       if (each && each->object().live())
         shown.push_back(drawnBounds(each->object()));
 
-  const auto covered = [&](float shift) {
-    float area = 0;
+  const auto restAt = [&](float shift) {
+    Rest rest{shift};
     for (Rect cell : shown) {
       cell.min.x -= shift;
       cell.max.x -= shift;
-      for (const Rect& button : buttons)
-        if (const Rect both = cell.intersected(button); both.size().x > 0 && both.size().y > 0)
-          area += both.size().x * both.size().y;
+      for (const Cover& button : buttons)
+        if (const Rect both = cell.intersected(button.bounds); both.size().x > 0 && both.size().y > 0) {
+          rest.covered += both.size().x * both.size().y;
+          rest.sideCovered += button.side ? both.size().x * both.size().y : 0;
+        }
     }
-    return area;
+    return rest;
   };
   // The shifts that bring a cell's edge just past a button's, either way.
   std::vector<float> tried{preferred, least, most};
   for (const Rect& cell : shown)
-    for (const Rect& button : buttons)
-      for (const float shift : {cell.max.x - button.min.x + kGap, cell.min.x - button.max.x - kGap})
+    for (const Cover& button : buttons)
+      for (const float shift : {cell.max.x - button.bounds.min.x + kGap, cell.min.x - button.bounds.max.x - kGap,
+                                cell.max.x - button.bounds.min.x + kClear, cell.min.x - button.bounds.max.x - kClear})
         if (shift >= least && shift <= most)
           tried.push_back(shift);
-  float best = preferred, bestArea = covered(preferred);
-  for (const float shift : tried) {
-    const auto area = covered(shift);
-    if (area < bestArea || (area == bestArea && std::abs(shift - preferred) < std::abs(best - preferred))) {
-      best = shift;
-      bestArea = area;
-    }
-  }
+  // The side buttons first: the bars at the top and the bottom only reach the cells' rims.
+  const auto order = [preferred](const Rest& rest) {
+    return std::tuple{rest.sideCovered, rest.covered, std::abs(rest.shift - preferred)};
+  };
+  Rest best = restAt(preferred);
+  for (const float shift : tried)
+    if (const Rest rest = restAt(shift); order(rest) < order(best))
+      best = rest;
   return best;
 }
 

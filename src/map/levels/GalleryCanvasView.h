@@ -48,10 +48,18 @@ private:
   void openTournament();
   /// Scrolls as little as it takes to bring the cell, and those beside it that fit too, between the frame's
   /// side columns, and then, while they stay there, so that as little as it can of the other cells lies under the
-  /// frame's buttons.
+  /// frame's buttons, those of the side columns first. Where that leaves a cell under a side button, only the cell
+  /// itself need stay between the columns.
   void keepClearOfTheFrame(const CellContainer& target, const std::vector<CellContainer*>& beside);
-  /// Of the shifts to the left from `least` to `most`, the one that hides the least, nearest to `preferred`.
-  float leastCoveredShift(float preferred, float least, float most) const;
+  /// A shift of the cells to the left, and how much of them the frame's buttons then hide.
+  struct Rest {
+    float shift = 0;
+    float sideCovered = 0;
+    float covered = 0;
+  };
+  /// Of the shifts to the left from `least` to `most`, the one that hides the least under the side buttons, then
+  /// under all of them, nearest to `preferred`.
+  Rest leastCoveredRest(float preferred, float least, float most) const;
 
   std::array<std::array<Handle<CellContainer>, kLevelsPerLocation + 1>, kLocationCount + 1> cells;
   ILevelsController* controller = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "race/ObjectsActivator.h"
 #include "race/RaceManager.h"
+#include "vehicle/Truck.h"
 
 namespace rivet {
 namespace {
@@ -21,7 +22,7 @@ constexpr float kDropTruckShare = 0.72f;
 /// No revive drops from higher than this.
 constexpr float kDropReach = 60;
 /// The widest that the view gets to show a rival far below the player, as a camera size.
-constexpr float kWidestForRival = 24;
+constexpr float kWidestForRival = 28;
 /// Between the truck and the edges of the room beside a window over the start, in pixels.
 constexpr float kCoverMargin = 16;
 /// The view draws back no further than this for a window over the start; else it stays as it is.
@@ -78,30 +79,47 @@ void CarFollow::holdDropInView() {
 /// The sink cannot always show a rival far below the player over the thumb buttons. Then the view widens, from the
 /// moment that one would be behind them until the usual aim shows it whole.
 void CarFollow::frameRivals() {
-  // Beyond the widest it would show more rivals at its edges, and lift none of them clear.
-  const float needed = offset.sizeForRival();
-  const float wanted = needed > kWidestForRival ? 0 : needed;
+  // Beyond the widest it would show more rivals at its edges.
+  const float wanted = offset.sizeForRival(kWidestForRival);
   const bool hidden = zoom.MainCamera && wanted > zoom.MainCamera->size;
   zoom.rivalSize = hidden || (zoom.rivalSize > 0 && wanted > zoom.aimedSize()) ? wanted : 0;
+}
+
+Rect CarFollow::coverOnScreen() const {
+  Rect cover = ui::toPixels(ui::spotOf(*startCover).bounds());
+  // Its close button stands out over its corner.
+  for (const auto& part : startCover->children())
+    if (part->active())
+      cover = cover.united(ui::toPixels(ui::spotOf(*part).bounds()));
+  return cover;
 }
 
 std::optional<CarFollow::Framing> CarFollow::framingBesideCover() const {
   const Camera& camera = *Camera::main();
   const Vec2 screen = Vec2(world().screenSize);
-  const Rect cover = ui::toPixels(ui::spotOf(*startCover).bounds());
-  const Rect truck = boundsOfTree(*car);
+  // Where it stands before it is slid aside.
+  const float slid = coverSlide_ * ui::pixelsPerUnit();
+  const Rect cover = {coverOnScreen().min - Vec2{slid, 0}, coverOnScreen().max - Vec2{slid, 0}};
+  Truck* own = car->get<Truck>();
+  const Rect truck = own ? own->drawnBounds() : boundsOfTree(*car);
   const Vec2 truckSize = glm::max(truck.size(), Vec2{0.1f});
   const float natural = screen.y / (2 * camera.size);
   const Vec2 centre = camera.object().position();
   // Beyond this the track is not streamed in, and the picture would show it bare.
   const ObjectsActivator* streamer = ObjectsActivator::activator();
   const float reach = streamer ? streamer->distance() : std::numeric_limits<float>::infinity();
-  const float truckY = camera.worldToScreen(truck.centre()).y;
+  // Where the truck stands in the view without the framing.
+  const float truckY = screen.y / 2 - (truck.centre().y - centre.y) * natural;
+  // The cover may slide towards the right edge, as far as the truck needs to stand beside it as large as it is.
+  const float slide = std::clamp(truckSize.x * natural + 2 * kCoverMargin - cover.min.x, 0.0f,
+                                 std::max(screen.x - kCoverMargin - cover.max.x, 0.0f));
   // Left of the cover, where the truck faces what lies ahead; below it; right of it.
-  const Rect rooms[] = {{{0, 0}, {cover.min.x, screen.y}}, {{0, cover.max.y}, screen}, {{cover.max.x, 0}, screen}};
+  const std::pair<Rect, float> rooms[] = {{{{0, 0}, {cover.min.x + slide, screen.y}}, slide},
+                                          {{{0, cover.max.y}, screen}, 0.0f},
+                                          {{{cover.max.x, 0}, screen}, 0.0f}};
   std::optional<Framing> best;
   float bestScale = 0;
-  for (const Rect& room : rooms) {
+  for (const auto& [room, roomSlide] : rooms) {
     const Vec2 fits = (room.size() - 2 * kCoverMargin) / truckSize;
     const float scale = std::min({fits.x, fits.y, natural});
     if (scale <= bestScale || scale < natural / kFurthestDrawBack)
@@ -116,7 +134,7 @@ std::optional<CarFollow::Framing> CarFollow::framingBesideCover() const {
     if (std::abs(shown.x - centre.x) + halfWidth > reach)
       continue;
     bestScale = scale;
-    best = Framing{shown - centre, natural / scale};
+    best = Framing{shown - centre, natural / scale, roomSlide / ui::pixelsPerUnit()};
   }
   return best;
 }
@@ -133,6 +151,12 @@ void CarFollow::frameAroundCover() {
   const Framing aside = aside_.value_or(Framing{});
   camera.framingShift = aside.shift * share;
   camera.framingWiden = 1 + (aside.widen - 1) * share;
+  // The cover moves at once, so that it opens where it stays, and it stays there as it closes.
+  if (covered && aside.slide != coverSlide_) {
+    ui::Place& place = startCover->get<ui::Box>()->place;
+    place = place.moved({aside.slide - coverSlide_, 0});
+    coverSlide_ = aside.slide;
+  }
 }
 
 void CarFollow::onLateUpdate() {

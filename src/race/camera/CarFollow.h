@@ -24,19 +24,24 @@ public:
 
   /// A window over the start. While it is open the picture draws back and aside, so that the player's truck stands
   /// clear of it, and when it closes the picture comes back; the camera itself, which the race's rules look at,
-  /// stays where it is.
+  /// stays where it is. Where the screen is too narrow for the truck beside the window, the window slides towards
+  /// the right edge to make room; it needs a `ui::Box`.
   Handle<Object> startCover;
 
 private:
   struct Framing {
     Vec2 shift;
     float widen = 1;
+    /// How far the cover slides to the right, in layout units.
+    float slide = 0;
   };
 
   void onCreate() override;
   void onLateUpdate() override;
   void holdDropInView();
   void frameRivals();
+  /// The cover's window with its close button, in pixels.
+  Rect coverOnScreen() const;
   /// The framing that shows the truck beside or below the cover, if any does within the streamed part of the track.
   std::optional<Framing> framingBesideCover() const;
   void frameAroundCover();
@@ -47,6 +52,8 @@ private:
   float framing_ = 0;
   /// The framing beside the cover as it closed, to come back from.
   std::optional<Framing> aside_;
+  /// How far the cover has been slid, in layout units.
+  float coverSlide_ = 0;
 };
 
 } // namespace rivet

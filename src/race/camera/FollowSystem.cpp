@@ -25,6 +25,10 @@ constexpr float kHighestPlayer = 0.8f;
 constexpr float kSinkRate = 8;
 /// How many times as fast as its usual pace the view widens to show a rival far below the player.
 constexpr float kRivalWideningPace = 3;
+/// How far ahead, in seconds, the view looks at a rival that falls faster than the player.
+constexpr float kRivalLead = 0.25f;
+/// A rival with no ground this near below its centre is in the air.
+constexpr float kRivalInTheAir = 4;
 /// The narrowest shape that the zoom frames for: a narrower screen sees as much of the track across as a 4:3 one at
 /// the same zoom, and more above and below, rather than a truck that fills its width.
 constexpr float kNarrowestFramed = 4.0f / 3.0f;
@@ -104,19 +108,43 @@ void FollowSystem::Offset::OffsetTool() {
   MainCamera->object().setPosition({targetX, yOffset - sink});
 }
 
-float FollowSystem::Offset::sizeForRival() const {
+float FollowSystem::Offset::sizeForRival(float widest) const {
   const AIMove* opponents = player ? MainCamera->object().get<AIMove>() : nullptr;
   if (!opponents)
     return 0;
-  // Only rivals that the view shows at the opponents' cap: a wider view brings others in at its edges.
+  // Only rivals that the view shows at the opponents' cap, or as it is when it is wider already: a view widened
+  // for their sake would bring others in at its edges, and those that it shows must be lifted clear as well.
+  const float aspect = MainCamera->aspect();
+  const float reach = std::max(opponents->widestView(aspect), MainCamera->size) * aspect;
+  // Wider than the zoom ever aims, which frames a narrow screen as a 4:3 one.
+  const float framed = std::max(aspect, kNarrowestFramed);
+  const bool widened = MainCamera->size > opponents->widestView(framed) * framed / aspect;
+  const float band = 2 * (kHighestPlayer - controlsReach() / ui::screenSize().y);
   const Vec2 camera = MainCamera->object().position();
-  const float reach = opponents->widestView(MainCamera->aspect()) * MainCamera->aspect();
-  float lowest = player->position().y;
-  for (const Object* rival : opponents->shown())
-    if (std::abs(rival->position().x - camera.x) < reach)
-      lowest = std::min(lowest, rival->position().y);
-  const float controls = controlsReach() / ui::screenSize().y;
-  return (player->position().y - lowest + kRivalFoot) / (2 * (kHighestPlayer - controls));
+  float size = 0;
+  for (const Object* rival : opponents->shown()) {
+    if (std::abs(rival->position().x - camera.x) >= reach)
+      continue;
+    float depth = player->position().y - rival->position().y;
+    // One that falls behind the buttons of a view already widened for it would outrun the widening.
+    if (widened && (depth + kRivalFoot) / band > MainCamera->size)
+      depth += fallAhead(*rival);
+    if (depth <= 0)
+      continue;
+    // At the widest, one that its wheels alone would keep behind the buttons is still more out than in.
+    if (const float whole = (depth + kRivalFoot) / band; whole <= widest)
+      size = std::max(size, whole);
+    else if (depth / band <= widest)
+      size = widest;
+  }
+  return size;
+}
+
+float FollowSystem::Offset::fallAhead(const Object& rival) const {
+  const PhysicsBody* body = rival.get<PhysicsBody>();
+  if (!body || castRay(rival.position(), {0, -1}, kRivalInTheAir, layers::kGround))
+    return 0;
+  return std::max(Handle(player->get<PhysicsBody>())->velocity().y - body->velocity().y, 0.0f) * kRivalLead;
 }
 
 float FollowSystem::Offset::sinkForRivals(Vec2 truck, Vec2 viewSize) const {
@@ -125,7 +153,7 @@ float FollowSystem::Offset::sinkForRivals(Vec2 truck, Vec2 viewSize) const {
   float lowest = floor;
   service<RivalParts>().forEachLive([&](const Object& part) {
     if (part.tag == tags::kCarEnemy && std::abs(part.position().x - targetX) < viewSize.x / 2)
-      lowest = std::min(lowest, part.position().y);
+      lowest = std::min(lowest, part.position().y - fallAhead(part));
   });
   // Never so far that the player's own truck climbs out of the top of the view.
   const float most = yOffset - truck.y + viewSize.y * (kHighestPlayer - 0.5f);

@@ -64,11 +64,16 @@ public:
 
     void Start(Object& _player, Camera& _mainCam);
     void OffsetTool();
-    /// The camera size at which the sink shows the lowest rival near the player over the thumb buttons, wheels and
-    /// all, the player's truck standing no higher than it may.
-    float sizeForRival() const;
+    /// The camera size at which the sink shows the rivals near the player over the thumb buttons, wheels and all,
+    /// the player's truck standing no higher than it may; no more than `widest`. A rival too far below for even that
+    /// to lift it half clear is left to pass out of the bottom of the view.
+    float sizeForRival(float widest) const;
 
   private:
+    /// How much farther below the player a rival will be in a moment, if it is in the air and falls faster than the
+    /// player: the view widens and sinks at its own pace, and would keep such a rival behind the buttons until it
+    /// caught up. One on the ground is taken where it is.
+    float fallAhead(const Object& rival) const;
     /// How far the camera must sink to show the lowest rival in view over the thumb buttons.
     float sinkForRivals(Vec2 truck, Vec2 viewSize) const;
   };

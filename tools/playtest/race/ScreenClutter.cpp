@@ -114,7 +114,7 @@ void ScreenClutter::look() {
     Object& object = truck->object();
     const auto* rival = object.get<Car2DAIController>();
     const auto world = boundsOf(object, rival ? rival->HealthBarShown() : nullptr);
-    int& frames = behind_[object.name];
+    int& frames = behind_[&object];
     const Rect body = world ? onScreen(*camera, *world) : Rect{};
     const bool hidden = std::ranges::any_of(
         buttons, [&body](const Rect& button) { return area(body.intersected(button)) > kHiddenShare * area(body); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "playtest/Command.h"
 
 namespace rivet::playtest {
@@ -19,8 +20,8 @@ public:
 private:
   int frames_ = 0;
   int framesOverlapping_ = 0;
-  /// The frames for which each truck has been behind a control, by name.
-  std::map<std::string, int> behind_;
+  /// The frames for which each truck has been behind a control. Two opponents of a race may share a name.
+  std::map<const Object*, int> behind_;
   int longestBehind_ = 0;
   int spells_ = 0;
 };
