@@ -13,6 +13,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <fmt/core.h>
+#include <tuple>
 
 namespace rivet {
 
@@ -20,16 +21,12 @@ void activateLevelOf(const std::string& scene) {
   const auto race = raceOfScene(scene);
   if (!race)
     return;
-  const auto [location, baseLevel] = *race;
   auto& levels = progress().levels();
+  const auto [location, baseLevel] = *race;
   if (levels.active_pack == location && Config::level(location, levels.active_level).baseLevel == baseLevel)
     return;
-  levels.active_pack = location;
-  for (int level = 1; level <= kLevelsPerLocation; ++level)
-    if (Config::level(location, level).baseLevel == baseLevel) {
-      levels.active_level = level;
-      return;
-    }
+  if (const auto first = firstLevelOfScene(scene))
+    std::tie(levels.active_pack, levels.active_level) = *first;
 }
 
 void startGame(const std::string& scene) {

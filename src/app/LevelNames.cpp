@@ -1,6 +1,8 @@
 #include "app/LevelNames.h"
 
 #include "app/ProgressManager.h"
+#include "app/Tables.h"
+#include "app/config/Config.h"
 
 #include <charconv>
 #include <fmt/core.h>
@@ -50,6 +52,17 @@ std::optional<std::pair<int, int>> raceOfScene(std::string_view scene) {
   if (levelError != std::errc() || last != end || location < 1 || location > kLocationCount)
     return std::nullopt;
   return std::pair(location, baseLevel);
+}
+
+std::optional<std::pair<int, int>> firstLevelOfScene(std::string_view scene) {
+  const auto race = raceOfScene(scene);
+  if (!race)
+    return std::nullopt;
+  const auto [location, baseLevel] = *race;
+  for (int level = 1; level <= kLevelsPerLocation; ++level)
+    if (Config::level(location, level).baseLevel == baseLevel)
+      return std::pair(location, level);
+  return std::nullopt;
 }
 
 } // namespace rivet

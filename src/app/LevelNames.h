@@ -21,5 +21,7 @@ std::string truckNameKey(int truck);
 std::string raceSceneName(int location, int baseLevel);
 /// The other way: the location and base level of a race's scene, or nothing for a scene that is no race's.
 std::optional<std::pair<int, int>> raceOfScene(std::string_view scene);
+/// The location and the first of its levels that is raced in a race's scene, or nothing for any other scene.
+std::optional<std::pair<int, int>> firstLevelOfScene(std::string_view scene);
 
 } // namespace rivet

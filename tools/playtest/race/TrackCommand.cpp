@@ -1,5 +1,4 @@
-#include "app/Tables.h"
-#include "app/config/Config.h"
+#include "app/LevelNames.h"
 #include "engine/core/Catalogue.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
@@ -27,14 +26,12 @@ constexpr float kEarth = 4;
 constexpr float kHeadroom = 11;
 
 RacePlan planFor(const std::string& scene, Skill skill) {
-  int location = 0, baseLevel = 0;
-  if (!findScene(scene) || std::sscanf(scene.c_str(), "%d_%d", &location, &baseLevel) != 2)
+  if (!findScene(scene) || !raceOfScene(scene))
     throw Failure("there is no track " + scene);
-  const auto levels = Config::Load<SerializableClasses::GameData>("LevelData");
-  for (int level = 1; level <= kLevelsPerLocation; ++level)
-    if (levels.level(location, level).baseLevel == baseLevel)
-      return {location, level, skill};
-  throw Failure("no level is raced on " + scene);
+  const auto level = firstLevelOfScene(scene);
+  if (!level)
+    throw Failure("no level is raced on " + scene);
+  return {level->first, level->second, skill};
 }
 
 /// Stops the streaming and switches the whole level on, without its backdrop.
