@@ -33,6 +33,9 @@ constexpr float kRivalInTheAir = 4;
 /// the same zoom, and more above and below, rather than a truck that fills its width.
 constexpr float kNarrowestFramed = 4.0f / 3.0f;
 
+/// The shape that the zoom frames the view as.
+float framedAspect(const Camera& camera) { return std::max(camera.aspect(), kNarrowestFramed); }
+
 } // namespace
 
 void FollowSystem::onStart() {
@@ -61,7 +64,7 @@ void FollowSystem::Zoom::ZoomTool() {
     currentZoom = ZoomOnSpeed + kSlowZoom;
   else if (fast())
     currentZoom = ZoomOnSpeed;
-  const float framed = std::max(MainCamera->aspect(), kNarrowestFramed);
+  const float framed = framedAspect(*MainCamera);
   if (const AIMove* opponents = MainCamera->object().get<AIMove>())
     currentZoom = std::min(currentZoom, opponents->widestView(framed));
   const float wanted = std::max(aimedSize(), rivalSize);
@@ -73,7 +76,7 @@ void FollowSystem::Zoom::ZoomTool() {
 
 float FollowSystem::Zoom::aimedSize() const {
   // The opponents are shown as far out as the view reaches, however wide it is.
-  return currentZoom * std::max(MainCamera->aspect(), kNarrowestFramed) / MainCamera->aspect();
+  return currentZoom * framedAspect(*MainCamera) / MainCamera->aspect();
 }
 
 void FollowSystem::Offset::Start(Object& _player, Camera& _mainCam) {
@@ -117,7 +120,7 @@ float FollowSystem::Offset::sizeForRival(float widest) const {
   const float aspect = MainCamera->aspect();
   const float reach = std::max(opponents->widestView(aspect), MainCamera->size) * aspect;
   // Wider than the zoom ever aims, which frames a narrow screen as a 4:3 one.
-  const float framed = std::max(aspect, kNarrowestFramed);
+  const float framed = framedAspect(*MainCamera);
   const bool widened = MainCamera->size > opponents->widestView(framed) * framed / aspect;
   const float band = 2 * (kHighestPlayer - controlsReach() / ui::screenSize().y);
   const Vec2 camera = MainCamera->object().position();
