@@ -24,8 +24,6 @@ float hiddenArea(const Rect& bubble, std::span<const Rect> keepClear) {
   return hidden;
 }
 
-Rect grown(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
-
 /// Where a bubble of this size hides the least of `keepClear`, preferring the places in the order given; the
 /// places are moved into the screen first.
 Vec2 leastHidingSpot(Vec2 size, std::span<const Vec2> places, std::span<const Rect> keepClear, Vec2 screen) {
@@ -60,12 +58,12 @@ void Spotlight::onLateUpdate() {
   const Rect lit = Rect::around(glm::clamp(control.centre(), -reach, reach), control.size());
   window->get<ui::Box>()->place = ui::centre(lit.centre(), lit.size() + 2 * kMargin);
 
-  std::vector<Rect> keepClear{grown(lit, kMargin)};
+  std::vector<Rect> keepClear{lit.grown(kMargin)};
   if (const Object* hand = window->child("pointer/hand"))
-    keepClear.push_back(grown(ui::spotOf(*hand).bounds(), kMargin));
+    keepClear.push_back(ui::spotOf(*hand).bounds().grown(kMargin));
   for (const Handle<Object>& each : keepClear_)
     if (each && each->live())
-      keepClear.push_back(grown(ui::spotOf(*each).bounds(), kMargin));
+      keepClear.push_back(ui::spotOf(*each).bounds().grown(kMargin));
 
   // Beside the control towards the middle of the screen; above and below it, centred on it or reaching out from its
   // inner edge; beside it on the other side; last at the top or the bottom of the screen.

@@ -70,6 +70,8 @@ struct Rect {
   }
   Rect united(const Rect& r) const { return {glm::min(min, r.min), glm::max(max, r.max)}; }
   Rect intersected(const Rect& r) const { return {glm::max(min, r.min), glm::min(max, r.max)}; }
+  /// Larger by `by` on every side.
+  Rect grown(float by) const { return {min - by, max + by}; }
   bool operator==(const Rect&) const = default;
 };
 

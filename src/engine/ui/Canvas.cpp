@@ -20,7 +20,7 @@ void drawAll(Batcher& batcher) {
   batcher.pushClip(batcher.clip());
   forEachShownWidget([&](const Widget& widget, const Spot& spot) {
     const Rect bounds = spot.bounds();
-    if (!spot.clip.overlaps({bounds.min - kCullingMargin, bounds.max + kCullingMargin}))
+    if (!spot.clip.overlaps(bounds.grown(kCullingMargin)))
       return;
     if (std::exchange(clip, spot.clip) != spot.clip) {
       batcher.popClip();

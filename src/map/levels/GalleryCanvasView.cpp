@@ -29,8 +29,6 @@ Rect drawnBounds(Object& cell) {
   return drawn;
 }
 
-Rect grown(const Rect& rect, float by) { return {rect.min - Vec2{by}, rect.max + Vec2{by}}; }
-
 } // namespace
 
 void GalleryCanvasView::onCreate() {
@@ -198,7 +196,7 @@ GalleryCanvasView::Rest GalleryCanvasView::leastCoveredRest(float preferred, flo
   for (const char* bar : {"topBar", "leftBar", "videos", "bottomBar"})
     if (Object* found = frame->object().child(bar))
       for (const ui::Button* button : found->findAllInChildren<ui::Button>())
-        buttons.push_back({grown(ui::spotOf(button->object()).bounds(), kClear),
+        buttons.push_back({ui::spotOf(button->object()).bounds().grown(kClear),
                            bar == std::string_view("leftBar") || bar == std::string_view("videos")});
   std::vector<Rect> shown;
   for (const auto& location : cells)
